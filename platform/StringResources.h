@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+namespace platform {
+
+// The app's texts by key. A key without a text gives "", never the key itself.
+class StringResources {
+public:
+    virtual ~StringResources() = default;
+    virtual QString GetString(const QString& key) const = 0;
+};
+
+// Compiled id-based translations (":/strings/<language>.qm"); keys missing from the chosen
+// language fall back to the en-US texts.
+class QmStringResources final : public StringResources {
+public:
+    // language: a tag such as "de" or "en-US"; an unknown one gives the en-US texts.
+    explicit QmStringResources(const QString& language = QStringLiteral("en-US"));
+
+    QString GetString(const QString& key) const override;
+    // The language whose texts were loaded ("" when only en-US is in use).
+    QString LoadedLanguage() const { return loadedLanguage_; }
+
+private:
+    QTranslator chosen_;
+    QTranslator english_;
+    QString loadedLanguage_;
+};
+
+} // namespace platform
