@@ -1,22 +1,45 @@
 #include "platform/StringResources.h"
 
+#include <QDir>
+
 namespace platform {
 
-namespace {
-
-bool LoadLanguage(QTranslator& translator, const QString& language) {
-    return !language.isEmpty() &&
-           translator.load(QStringLiteral(":/strings/%1.qm").arg(language));
+QmStringResources::Translators QmStringResources::Load(const QString& language) {
+    Translators translators;
+    if (language.isEmpty()) {
+        return translators;
+    }
+    const QDir dir(QStringLiteral(":/strings"));
+    const QStringList files = dir.entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files);
+    for (const QString& file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(dir.filePath(file))) {
+            translators.push_back(std::move(translator));
+        }
+    }
+    return translators;
 }
 
-} // namespace
+QString QmStringResources::Find(const Translators& translators, const QByteArray& id) {
+    for (const auto& translator : translators) {
+        // Id-based messages have no context; an unknown id gives a null string.
+        QString text = translator->translate(nullptr, id.constData());
+        if (!text.isEmpty()) {
+            return text;
+        }
+    }
+    return {};
+}
 
-QmStringResources::QmStringResources(const QString& language) {
-    LoadLanguage(english_, QStringLiteral("en-US"));
+QmStringResources::QmStringResources(const QString& language)
+    : english_(Load(QStringLiteral("en-US"))) {
     if (language != QLatin1String("en-US")) {
         // "de-AT" falls back to "de" when only the latter is shipped.
-        if (LoadLanguage(chosen_, language) ||
-            LoadLanguage(chosen_, language.section(QLatin1Char('-'), 0, 0))) {
+        chosen_ = Load(language);
+        if (chosen_.empty()) {
+            chosen_ = Load(language.section(QLatin1Char('-'), 0, 0));
+        }
+        if (!chosen_.empty()) {
             loadedLanguage_ = language;
         }
     }
@@ -24,10 +47,9 @@ QmStringResources::QmStringResources(const QString& language) {
 
 QString QmStringResources::GetString(const QString& key) const {
     const QByteArray id = key.toUtf8();
-    // Id-based messages have no context; QTranslator gives a null string for an unknown id.
-    QString text = chosen_.translate(nullptr, id.constData());
+    QString text = Find(chosen_, id);
     if (text.isEmpty()) {
-        text = english_.translate(nullptr, id.constData());
+        text = Find(english_, id);
     }
     return text.isNull() ? QString(QLatin1String("")) : text;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QTranslator>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -12,8 +14,9 @@ public:
     virtual QString GetString(const QString& key) const = 0;
 };
 
-// Compiled id-based translations (":/strings/<language>.qm"); keys missing from the chosen
-// language fall back to the en-US texts.
+// Compiled id-based translations. Each area of the app keeps its texts in its own file,
+// assets/strings/<area>_<language>.ts, embedded as ":/strings/<area>_<language>.qm"; every area
+// of a language is loaded. Keys missing from the chosen language fall back to the en-US texts.
 class QmStringResources final : public StringResources {
 public:
     // language: a tag such as "de" or "en-US"; an unknown one gives the en-US texts.
@@ -24,8 +27,12 @@ public:
     QString LoadedLanguage() const { return loadedLanguage_; }
 
 private:
-    QTranslator chosen_;
-    QTranslator english_;
+    using Translators = std::vector<std::unique_ptr<QTranslator>>;
+    static Translators Load(const QString& language);
+    static QString Find(const Translators& translators, const QByteArray& id);
+
+    Translators chosen_;
+    Translators english_;
     QString loadedLanguage_;
 };
 
