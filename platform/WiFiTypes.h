@@ -73,17 +73,19 @@ enum class NetworkConnectivityLevel : std::int32_t {
 };
 
 struct NetworkSecuritySettings {
-    NetworkAuthenticationType NetworkAuthenticationType = NetworkAuthenticationType::None;
-    NetworkEncryptionType NetworkEncryptionType = NetworkEncryptionType::None;
+    platform::NetworkAuthenticationType NetworkAuthenticationType =
+        platform::NetworkAuthenticationType::None;
+    platform::NetworkEncryptionType NetworkEncryptionType = platform::NetworkEncryptionType::None;
 };
 
 // One access point of a scan report.
 struct WiFiAvailableNetwork {
-    QString Ssid;                  // "" for a hidden network
-    std::optional<QString> Bssid;  // "aa:bb:cc:dd:ee:ff", any case; absent when unknown
+    QString Ssid;                 // "" for a hidden network
+    std::optional<QString> Bssid; // "aa:bb:cc:dd:ee:ff", any case; absent when unknown
     double NetworkRssiInDecibelMilliwatts = -100.0;
     std::uint8_t SignalBars = 0;
     std::int32_t ChannelCenterFrequencyInKilohertz = 0; // of the primary 20 MHz channel
+    std::int32_t ChannelWidthInMegahertz = 20;          // operating width: 20, 40, 80, 160, 320
     TimeSpan BeaconInterval{0};
     TimeSpan Uptime{0};
     WiFiPhyKind PhyKind = WiFiPhyKind::Unknown;
@@ -91,6 +93,23 @@ struct WiFiAvailableNetwork {
     bool IsWiFiDirect = false;
     std::optional<NetworkSecuritySettings> SecuritySettings;
 };
+
+// Signal bars of an entry, from its dBm value; the one table every backend uses.
+constexpr std::uint8_t SignalBarsFromDbm(double dbm) {
+    if (dbm >= -57.0) {
+        return 4;
+    }
+    if (dbm >= -67.0) {
+        return 3;
+    }
+    if (dbm >= -77.0) {
+        return 2;
+    }
+    if (dbm >= -87.0) {
+        return 1;
+    }
+    return 0;
+}
 
 // The result of one scan. The timestamp is fixed when the scan completes: reading the same
 // report twice gives the same timestamp, a new scan gives a later one.

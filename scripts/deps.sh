@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
     qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
     qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
-    qcoro-qt6-dev libnl-genl-3-dev
+    qcoro-qt6-dev libnl-genl-3-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbusmock dbus xvfb openssl
 )

@@ -1,0 +1,19 @@
+#include "platform/DialogTracker.h"
+
+namespace platform {
+
+QCoro::Task<std::optional<UICommand>> DialogTracker::ShowAsync(MessageDialog dialog) {
+    const std::shared_ptr<int> open = open_;
+    const std::shared_ptr<DialogService> inner = inner_;
+    ++*open;
+    try {
+        std::optional<UICommand> result = co_await inner->ShowAsync(std::move(dialog));
+        --*open;
+        co_return result;
+    } catch (...) {
+        --*open;
+        throw;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,341 @@
+#include "platform/JsonSettingsContainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+// Far beyond the few kilobytes the app writes; a larger file is not ours.
+constexpr qint64 kMaxFileBytes = qint64{16} * 1024 * 1024;
+
+const QString kTypeField = QStringLiteral("type");
+const QString kValueField = QStringLiteral("value");
+
+const QString kBoolTag = QStringLiteral("bool");
+const QString kInt32Tag = QStringLiteral("int32");
+const QString kDoubleTag = QStringLiteral("double");
+const QString kStringTag = QStringLiteral("string");
+const QString kDateTimeTag = QStringLiteral("datetime");
+
+// JSON numbers cannot hold these, so they are written as text.
+const QString kNaN = QStringLiteral("NaN");
+const QString kInfinity = QStringLiteral("Infinity");
+const QString kMinusInfinity = QStringLiteral("-Infinity");
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Dates are kept with a fixed offset (or as UTC), so that what is written is what reads back.
+QDateTime WithFixedOffset(const QDateTime& value) {
+    if (!value.isValid() || value.timeSpec() == Qt::UTC || value.timeSpec() == Qt::OffsetFromUTC) {
+        return value;
+    }
+    return value.toOffsetFromUtc(value.offsetFromUtc());
+}
+
+SettingValue Normalised(const SettingValue& value) {
+    if (const auto* date = std::get_if<QDateTime>(&value)) {
+        return WithFixedOffset(*date);
+    }
+    return value;
+}
+
+QJsonObject Encode(const SettingValue& value) {
+    QJsonObject entry;
+    std::visit(
+        [&entry](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                entry[kTypeField] = kBoolTag;
+                entry[kValueField] = v;
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                entry[kTypeField] = kInt32Tag;
+                entry[kValueField] = static_cast<qint64>(v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                entry[kTypeField] = kDoubleTag;
+                if (std::isnan(v)) {
+                    entry[kValueField] = kNaN;
+                } else if (std::isinf(v)) {
+                    entry[kValueField] = v > 0 ? kInfinity : kMinusInfinity;
+                } else {
+                    entry[kValueField] = v;
+                }
+            } else if constexpr (std::is_same_v<T, QString>) {
+                entry[kTypeField] = kStringTag;
+                entry[kValueField] = v;
+            } else {
+                entry[kTypeField] = kDateTimeTag;
+                entry[kValueField] =
+                    v.isValid() ? QJsonValue(v.toString(Qt::ISODateWithMs)) : QJsonValue();
+            }
+        },
+        value);
+    return entry;
+}
+
+// The value of one entry, or why it cannot be read.
+std::variant<SettingValue, QString> Decode(const QJsonValue& json) {
+    if (!json.isObject()) {
+        return QStringLiteral("not an object with a type and a value");
+    }
+    const QJsonObject entry = json.toObject();
+    const QString tag = entry.value(kTypeField).toString();
+    const QJsonValue payload = entry.value(kValueField);
+    if (tag == kBoolTag) {
+        if (payload.isBool()) {
+            return SettingValue(payload.toBool());
+        }
+    } else if (tag == kInt32Tag) {
+        if (payload.isDouble()) {
+            const double number = payload.toDouble();
+            if (std::trunc(number) == number &&
+                number >= std::numeric_limits<std::int32_t>::min() &&
+                number <= std::numeric_limits<std::int32_t>::max()) {
+                return SettingValue(static_cast<std::int32_t>(number));
+            }
+        }
+    } else if (tag == kDoubleTag) {
+        if (payload.isDouble()) {
+            return SettingValue(payload.toDouble());
+        }
+        const QString text = payload.toString();
+        if (text == kNaN) {
+            return SettingValue(std::numeric_limits<double>::quiet_NaN());
+        }
+        if (text == kInfinity) {
+            return SettingValue(std::numeric_limits<double>::infinity());
+        }
+        if (text == kMinusInfinity) {
+            return SettingValue(-std::numeric_limits<double>::infinity());
+        }
+    } else if (tag == kStringTag) {
+        if (payload.isString()) {
+            return SettingValue(payload.toString());
+        }
+    } else if (tag == kDateTimeTag) {
+        if (payload.isNull()) {
+            return SettingValue(QDateTime());
+        }
+        if (payload.isString()) {
+            const QDateTime date = QDateTime::fromString(payload.toString(), Qt::ISODateWithMs);
+            if (date.isValid()) {
+                return SettingValue(WithFixedOffset(date));
+            }
+        }
+    } else {
+        return QStringLiteral("unknown type \"%1\"").arg(tag);
+    }
+    return QStringLiteral("the value does not fit its type \"%1\"").arg(tag);
+}
+
+} // namespace
+
+QString JsonSettingsContainer::DefaultDirectory() {
+    // Qt reads $XDG_CONFIG_HOME and falls back to ~/.config.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tolvane");
+}
+
+JsonSettingsContainer::JsonSettingsContainer(QString directory)
+    : directory_(std::move(directory)),
+      filePath_(directory_ + QLatin1Char('/') + QLatin1String(kFileName)) {
+    const std::lock_guard lock(mutex_);
+    Load();
+}
+
+std::optional<SettingValue> JsonSettingsContainer::Value(const QString& key) const {
+    const std::lock_guard lock(mutex_);
+    ReloadIfChanged();
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void JsonSettingsContainer::SetValue(const QString& key, const SettingValue& value) {
+    const std::lock_guard lock(mutex_);
+    // Another process may have written since; its other keys must survive this write.
+    ReloadIfChanged();
+    values_[key] = Normalised(value);
+    Save();
+}
+
+QString JsonSettingsContainer::LoadProblem() const {
+    const std::lock_guard lock(mutex_);
+    return loadProblem_;
+}
+
+QString JsonSettingsContainer::SaveProblem() const {
+    const std::lock_guard lock(mutex_);
+    return saveProblem_;
+}
+
+JsonSettingsContainer::FileStamp JsonSettingsContainer::Stamp() const {
+    struct stat info {};
+    if (::stat(QFile::encodeName(filePath_).constData(), &info) != 0) {
+        return {};
+    }
+    // An atomic replace gives a new inode, so even a write within the same clock tick shows.
+    return {true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+void JsonSettingsContainer::ReloadIfChanged() const {
+    if (Stamp() != stamp_) {
+        Load();
+    }
+}
+
+void JsonSettingsContainer::Load() const {
+    // Stamped before reading: a write that lands while reading shows as a change next time.
+    stamp_ = Stamp();
+    if (!stamp_.exists) {
+        values_.clear();
+        return;
+    }
+
+    // On a file that cannot be understood at all, what this process holds is kept: at start-up
+    // that is nothing, later it is the last good state.
+    const auto rejectFile = [this](const QString& reason) {
+        const QString aside = MoveAside(false);
+        if (aside.isEmpty()) {
+            protectFile_ = true;
+            loadProblem_ =
+                QStringLiteral("The settings file \"%1\" could not be read (%2) and could "
+                               "not be moved aside either; default settings are in use "
+                               "and will not be saved.")
+                    .arg(filePath_, reason);
+        } else {
+            loadProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
+                                          "kept as \"%3\" and default settings are in use.")
+                               .arg(filePath_, reason, aside);
+        }
+        stamp_ = Stamp();
+    };
+
+    QFile file(filePath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        rejectFile(file.errorString());
+        return;
+    }
+    if (file.size() > kMaxFileBytes) {
+        rejectFile(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes));
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError) {
+        rejectFile(QStringLiteral("it is not valid JSON: %1 at byte %2")
+                       .arg(error.errorString())
+                       .arg(error.offset));
+        return;
+    }
+    if (!document.isObject()) {
+        rejectFile(QStringLiteral("it holds no JSON object"));
+        return;
+    }
+
+    std::map<QString, SettingValue> values;
+    QStringList dropped;
+    const QJsonObject root = document.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        auto decoded = Decode(it.value());
+        if (auto* value = std::get_if<SettingValue>(&decoded)) {
+            values.emplace(it.key(), std::move(*value));
+        } else {
+            dropped << QStringLiteral("\"%1\": %2").arg(it.key(), std::get<QString>(decoded));
+        }
+    }
+    values_ = std::move(values);
+    protectFile_ = false;
+    if (!dropped.isEmpty()) {
+        // The original goes aside before the good entries are written back, so nothing of it is
+        // lost and the next start does not meet the same entries again.
+        const QString aside = MoveAside(false);
+        const QString entries = dropped.join(QStringLiteral("; "));
+        if (aside.isEmpty()) {
+            protectFile_ = true;
+            loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
+                                          "read and were left out (%2). The file could not be "
+                                          "moved aside, so changed settings will not be saved.")
+                               .arg(filePath_, entries);
+        } else {
+            loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
+                                          "read and were left out (%2). The original file was "
+                                          "kept as \"%3\".")
+                               .arg(filePath_, entries, aside);
+            Save();
+        }
+    }
+}
+
+QString JsonSettingsContainer::MoveAside(bool keepOriginal) const {
+    const QString base =
+        filePath_ + QStringLiteral(".corrupt-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = base;
+    for (int n = 2; QFile::exists(aside); ++n) {
+        aside = base + QLatin1Char('-') + QString::number(n);
+    }
+    const bool kept =
+        keepOriginal ? QFile::copy(filePath_, aside) : QFile::rename(filePath_, aside);
+    if (!kept) {
+        return {};
+    }
+    QFile::setPermissions(aside, kOwnerOnly);
+    return aside;
+}
+
+void JsonSettingsContainer::Save() const {
+    if (protectFile_) {
+        saveProblem_ = QStringLiteral("The settings were not saved, so as not to overwrite the "
+                                      "unreadable settings file \"%1\".")
+                           .arg(filePath_);
+        return;
+    }
+    const QDir dir(directory_);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(directory_)) {
+            saveProblem_ =
+                QStringLiteral("The settings folder \"%1\" could not be made.").arg(directory_);
+            return;
+        }
+        QFile::setPermissions(directory_, kOwnerOnlyDirectory);
+    }
+
+    QJsonObject root;
+    for (const auto& [key, value] : values_) {
+        root.insert(key, Encode(value));
+    }
+    QSaveFile file(filePath_);
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
+                         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 &&
+                         file.commit();
+    if (!written) {
+        saveProblem_ = QStringLiteral("The settings could not be saved to \"%1\": %2.")
+                           .arg(filePath_, file.errorString());
+        file.cancelWriting();
+        return;
+    }
+    saveProblem_.clear();
+    stamp_ = Stamp();
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/SettingsContainer.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+// The settings container kept in a JSON file, settings.json, with every value stored beside
+// its type so that each of the five kinds reads back exactly as written (a date keeps its UTC
+// offset, a whole double stays a double).
+//
+// Every write replaces the file atomically (mode 0600). One object serves the whole process;
+// another process (a background activation) may write the same file, so a read or a write first
+// takes in the file again when it changed on disk since this object last read or wrote it.
+//
+// A file that cannot be understood is never overwritten: it is moved aside, the container
+// starts empty (the app then writes its defaults), and LoadProblem() tells what happened. Single
+// entries that cannot be understood are dropped and the rest kept; the original file is then
+// moved aside as well before the good entries are written back.
+class JsonSettingsContainer final : public SettingsContainer {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // $XDG_CONFIG_HOME/tolvane, or ~/.config/tolvane when that is not set.
+    static QString DefaultDirectory();
+
+    explicit JsonSettingsContainer(QString directory = DefaultDirectory());
+
+    std::optional<SettingValue> Value(const QString& key) const override;
+    void SetValue(const QString& key, const SettingValue& value) override;
+
+    QString FilePath() const { return filePath_; }
+    // What went wrong while reading the file, for the user; "" when nothing did.
+    QString LoadProblem() const;
+    // Why the last write failed, for the user; "" after a write that succeeded. The value
+    // stays in the container for this process either way.
+    QString SaveProblem() const;
+
+private:
+    struct FileStamp {
+        bool exists = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    FileStamp Stamp() const;
+    void ReloadIfChanged() const;
+    void Load() const;
+    QString MoveAside(bool keepOriginal) const;
+    void Save() const;
+
+    QString directory_;
+    QString filePath_;
+    mutable std::mutex mutex_;
+    mutable std::map<QString, SettingValue> values_;
+    mutable FileStamp stamp_;
+    mutable QString loadProblem_;
+    // Set while an unreadable file could not be moved aside: it must not be overwritten.
+    mutable bool protectFile_ = false;
+    mutable QString saveProblem_;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Gamepad.h"
+#include "platform/Scheduler.h"
+
+#include <map>
+#include <memory>
+
+struct _SDL_GameController;
+
+namespace platform {
+
+// Game controllers through SDL's game-controller layer, which knows the button layout of the
+// common pads and hot-plugging. SDL's event queue is polled on the UI thread by a timer; no SDL
+// window or video subsystem is used, and SDL installs no signal handlers.
+class SdlGamepads final : public Gamepads {
+public:
+    static constexpr milliseconds kPollInterval{33};
+
+    explicit SdlGamepads(Scheduler& scheduler);
+    ~SdlGamepads() override;
+    SdlGamepads(const SdlGamepads&) = delete;
+    SdlGamepads& operator=(const SdlGamepads&) = delete;
+
+    std::optional<int> Count() const override;
+
+    // The VirtualKey of an SDL game-controller button (SDL_GameControllerButton), None for the
+    // buttons the app has no name for.
+    static VirtualKey KeyForButton(int sdlButton);
+
+private:
+    void Poll();
+
+    bool available_ = false;
+    std::unique_ptr<Timer> timer_;
+    std::map<int, _SDL_GameController*> controllers_; // by joystick instance id
+};
+
+} // namespace platform

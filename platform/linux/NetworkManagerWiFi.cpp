@@ -1,0 +1,451 @@
+#include "platform/linux/NetworkManagerWiFi.h"
+
+#include "platform/PlatformError.h"
+#include "platform/linux/InformationElements.h"
+#include "platform/linux/NetworkManagerDevice.h"
+#include "platform/linux/SecurityTranslator.h"
+#include "platform/linux/SignalQuality.h"
+
+#include <QDBusObjectPath>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <ctime>
+#include <net/if.h>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr qint64 kStaleMs = 10000;
+// The longest pause between two looks at LastScan, in case a change signal is lost.
+constexpr std::chrono::milliseconds kPollSlice{1000};
+// Without LastScan (NetworkManager before 1.12) a requested scan is taken as done after this.
+constexpr std::chrono::milliseconds kScanSettleWithoutLastScan{3000};
+
+std::optional<qint64> BoottimeMs() {
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+class NetworkManagerAdapter final : public WiFiAdapter {
+public:
+    NetworkManagerAdapter(std::shared_ptr<NetworkManagerWiFi> owner,
+                          std::shared_ptr<NetworkManagerWiFi::DeviceState> state)
+        : owner_(std::move(owner)), state_(std::move(state)) {}
+
+    QString DeviceId() const override { return state_->id; }
+    QCoro::Task<> ScanAsync() override { return owner_->Scan(state_); }
+    std::shared_ptr<const WiFiNetworkReport> NetworkReport() const override {
+        return state_->report;
+    }
+    std::shared_ptr<platform::NetworkAdapter> NetworkAdapter() const override {
+        return state_->networkAdapter;
+    }
+
+protected:
+    QCoro::Task<WiFiConnectionResult> Connect(WiFiConnectionRequest request) override {
+        return owner_->Connect(state_, std::move(request));
+    }
+
+private:
+    std::shared_ptr<NetworkManagerWiFi> owner_;
+    std::shared_ptr<NetworkManagerWiFi::DeviceState> state_;
+};
+
+bool IsUsableAddress(const std::optional<MacAddress>& mac) {
+    return mac && std::any_of(mac->begin(), mac->end(), [](std::uint8_t b) { return b != 0; });
+}
+
+} // namespace
+
+// ---- translations ---------------------------------------------------------------------------
+
+WiFiAvailableNetwork NetworkFromAccessPoint(const QVariantMap& properties) {
+    WiFiAvailableNetwork network;
+    network.Ssid = ie::DecodeSsid(dbus::AsBytes(properties.value(QStringLiteral("Ssid")))
+                                      .value_or(QByteArray())
+                                      .left(static_cast<qsizetype>(ie::kMaxSsidLength)));
+    if (const auto text = dbus::AsString(properties.value(QStringLiteral("HwAddress")))) {
+        if (const auto mac = ParseMac(*text)) {
+            network.Bssid = FormatMac(*mac);
+        }
+    }
+    const quint32 frequency =
+        std::min<quint32>(dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0),
+                          1000000);
+    network.ChannelCenterFrequencyInKilohertz = static_cast<std::int32_t>(frequency) * 1000;
+    const quint32 strength =
+        dbus::AsUInt(properties.value(QStringLiteral("Strength"))).value_or(0);
+    network.NetworkRssiInDecibelMilliwatts =
+        DbmFromPercentage(static_cast<int>(std::min<quint32>(strength, 100)));
+    network.SignalBars = SignalBarsFromDbm(network.NetworkRssiInDecibelMilliwatts);
+    switch (dbus::AsUInt(properties.value(QStringLiteral("Mode"))).value_or(0)) {
+    case 1:
+        network.NetworkKind = WiFiNetworkKind::Adhoc;
+        break;
+    case 2:
+        network.NetworkKind = WiFiNetworkKind::Infrastructure;
+        break;
+    default:
+        network.NetworkKind = WiFiNetworkKind::Any;
+        break;
+    }
+    network.SecuritySettings = TranslateSecurity(SecurityFactsFromNetworkManager(
+        dbus::AsUInt(properties.value(QStringLiteral("Flags"))).value_or(0),
+        dbus::AsUInt(properties.value(QStringLiteral("WpaFlags"))).value_or(0),
+        dbus::AsUInt(properties.value(QStringLiteral("RsnFlags"))).value_or(0)));
+    return network;
+}
+
+std::vector<WiFiAvailableNetwork> MergeWithKernelView(std::vector<WiFiAvailableNetwork> entries,
+                                                      const std::vector<Nl80211Bss>& kernel) {
+    if (kernel.empty()) {
+        return entries;
+    }
+    std::map<MacAddress, const Nl80211Bss*> byBssid;
+    for (const Nl80211Bss& bss : kernel) {
+        byBssid[bss.bssid] = &bss;
+    }
+    std::vector<WiFiAvailableNetwork> merged;
+    merged.reserve(entries.size());
+    for (WiFiAvailableNetwork& entry : entries) {
+        const auto mac = entry.Bssid ? ParseMac(*entry.Bssid) : std::nullopt;
+        const auto found = mac ? byBssid.find(*mac) : byBssid.end();
+        if (found == byBssid.end()) {
+            continue; // no longer in the kernel's cache: out of range
+        }
+        const Nl80211Bss& bss = *found->second;
+        if (!bss.associated && bss.seenMsAgo && *bss.seenMsAgo > kStaleMs) {
+            continue;
+        }
+        const WiFiAvailableNetwork kernelView = ToAvailableNetwork(bss);
+        if (bss.signalDbm || bss.signalPercentage) {
+            entry.NetworkRssiInDecibelMilliwatts = kernelView.NetworkRssiInDecibelMilliwatts;
+            entry.SignalBars = kernelView.SignalBars;
+        }
+        entry.BeaconInterval = kernelView.BeaconInterval;
+        entry.Uptime = kernelView.Uptime;
+        entry.IsWiFiDirect = kernelView.IsWiFiDirect;
+        if (!bss.informationElements.isEmpty()) {
+            entry.PhyKind = kernelView.PhyKind;
+            entry.ChannelWidthInMegahertz = kernelView.ChannelWidthInMegahertz;
+            entry.SecuritySettings = kernelView.SecuritySettings;
+        }
+        if (bss.capability != 0) {
+            entry.NetworkKind = kernelView.NetworkKind;
+        }
+        if (entry.ChannelCenterFrequencyInKilohertz == 0) {
+            entry.ChannelCenterFrequencyInKilohertz = kernelView.ChannelCenterFrequencyInKilohertz;
+        }
+        merged.push_back(std::move(entry));
+    }
+    return merged;
+}
+
+// ---- the backend ----------------------------------------------------------------------------
+
+std::shared_ptr<NetworkManagerWiFi> NetworkManagerWiFi::Create(NetworkManagerOptions options) {
+    dbus::RegisterTypes();
+    return std::shared_ptr<NetworkManagerWiFi>(new NetworkManagerWiFi(std::move(options)));
+}
+
+NetworkManagerWiFi::NetworkManagerWiFi(NetworkManagerOptions options)
+    : options_(std::move(options)),
+      service_{options_.bus ? *options_.bus : QDBusConnection::systemBus(), options_.service,
+               options_.callTimeout} {}
+
+NetworkManagerWiFi::~NetworkManagerWiFi() = default;
+
+QCoro::Task<bool> NetworkManagerWiFi::HasWiFiDevice() {
+    if (!co_await dbus::NameHasOwner(service_)) {
+        co_return false;
+    }
+    try {
+        co_return !(co_await WiFiDevices()).empty();
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
+    const auto self = shared_from_this();
+    const dbus::Deadline deadline(kAccessRequestTimeout);
+    if (!co_await dbus::NameHasOwner(service_)) {
+        co_return WiFiAccessStatus::Unspecified;
+    }
+    const QDBusMessage reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                                   QStringLiteral("GetPermissions"), {},
+                                                   deadline.Left());
+    if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
+        co_return WiFiAccessStatus::Unspecified;
+    }
+    const auto permissions = dbus::AsStringMap(reply.arguments().constFirst());
+    if (!permissions) {
+        co_return WiFiAccessStatus::Unspecified;
+    }
+    // "auth" means polkit will ask the user when it matters; only a plain "no" is a denial.
+    if (permissions->value(QStringLiteral("org.freedesktop.NetworkManager.network-control")) ==
+        QLatin1String("no")) {
+        co_return WiFiAccessStatus::DeniedBySystem;
+    }
+    co_return WiFiAccessStatus::Allowed;
+}
+
+QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDevices() {
+    const dbus::Deadline deadline(kEnumerationTimeout);
+    const QDBusMessage reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                                   QStringLiteral("GetDevices"), {},
+                                                   deadline.Left());
+    if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
+        throw PlatformError("NetworkManager did not list its devices.");
+    }
+    std::vector<Device> devices;
+    for (const QString& path : dbus::AsObjectPaths(reply.arguments().constFirst())) {
+        if (deadline.Expired()) {
+            throw PlatformTimeout("NetworkManager took too long to list its devices.");
+        }
+        const QVariantMap device = co_await dbus::GetAll(service_, path, nm::kDevice,
+                                                         deadline.Left());
+        if (dbus::AsUInt(device.value(QStringLiteral("DeviceType"))) != nm::kDeviceTypeWiFi) {
+            continue;
+        }
+        const QVariantMap wireless = co_await dbus::GetAll(service_, path, nm::kWireless,
+                                                           deadline.Left());
+        Device entry;
+        entry.path = path;
+        entry.interfaceName =
+            dbus::AsString(device.value(QStringLiteral("Interface"))).value_or(QString());
+        entry.driver = dbus::AsString(device.value(QStringLiteral("Driver"))).value_or(QString());
+        entry.managed = dbus::AsBool(device.value(QStringLiteral("Managed"))).value_or(false);
+        entry.state = dbus::AsUInt(device.value(QStringLiteral("State"))).value_or(0);
+        entry.permanentAddress =
+            dbus::AsString(wireless.value(QStringLiteral("PermHwAddress"))).value_or(QString());
+        if (entry.interfaceName.isEmpty()) {
+            continue; // nothing to name it or to find its addresses by
+        }
+        devices.push_back(std::move(entry));
+    }
+    // Ids must survive reboots and restarts of NetworkManager (they are stored): the permanent
+    // address where it is usable and unique, else the interface name.
+    std::map<QString, int> seen;
+    for (Device& device : devices) {
+        const auto mac = ParseMac(device.permanentAddress);
+        device.permanentAddress = IsUsableAddress(mac) ? FormatMac(*mac) : QString();
+        ++seen[device.permanentAddress];
+    }
+    for (Device& device : devices) {
+        device.id = !device.permanentAddress.isEmpty() && seen[device.permanentAddress] == 1
+                        ? QStringLiteral("wifi:") + device.permanentAddress
+                        : QStringLiteral("wifi:") + device.interfaceName;
+    }
+    std::sort(devices.begin(), devices.end(), [](const Device& a, const Device& b) {
+        return a.interfaceName < b.interfaceName;
+    });
+    co_return devices;
+}
+
+QCoro::Task<std::vector<DeviceInformation>> NetworkManagerWiFi::FindAllAsync() {
+    const auto self = shared_from_this();
+    std::vector<DeviceInformation> list;
+    for (const Device& device : co_await WiFiDevices()) {
+        const QString name = device.driver.isEmpty()
+                                 ? device.interfaceName
+                                 : device.interfaceName + QStringLiteral(" (") + device.driver +
+                                       QLatin1Char(')');
+        list.push_back(DeviceInformation{device.id, name, device.managed});
+    }
+    co_return list;
+}
+
+std::shared_ptr<NetworkManagerWiFi::DeviceState>
+NetworkManagerWiFi::StateFor(const Device& device) {
+    auto& state = states_[device.id];
+    if (!state) {
+        state = std::make_shared<DeviceState>();
+        state->id = device.id;
+    }
+    state->path = device.path;
+    if (!state->networkAdapter || state->interfaceName != device.interfaceName) {
+        state->networkAdapter = std::make_shared<NetworkManagerNetworkAdapter>(
+            weak_from_this(), std::weak_ptr<DeviceState>(state), device.interfaceName);
+    }
+    state->interfaceName = device.interfaceName;
+    return state;
+}
+
+QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QString deviceId) {
+    const auto self = shared_from_this();
+    const std::vector<Device> devices = co_await WiFiDevices();
+    const auto found = std::find_if(devices.begin(), devices.end(),
+                                    [&deviceId](const Device& d) { return d.id == deviceId; });
+    if (found == devices.end()) {
+        co_return {};
+    }
+    auto state = StateFor(*found);
+    // A device scans on its own too: a freshly opened adapter shows its latest scan.
+    const auto lastScan = co_await LastScan(state->path);
+    if (lastScan && *lastScan >= 0 && (!state->report || state->reportScan != lastScan)) {
+        try {
+            co_await RefreshReport(state, lastScan);
+        } catch (const std::exception&) {
+            // keeps the previous report; the next scan tries again
+        }
+    }
+    co_return std::make_shared<NetworkManagerAdapter>(self, state);
+}
+
+QCoro::Task<std::optional<qint64>> NetworkManagerWiFi::LastScan(QString devicePath) {
+    const auto value =
+        co_await dbus::Get(service_, devicePath, nm::kWireless, QStringLiteral("LastScan"));
+    co_return value ? dbus::AsInt64(*value) : std::nullopt;
+}
+
+QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
+    const auto self = shared_from_this();
+    const dbus::Deadline deadline(options_.scanTimeout);
+    const QString path = state->path;
+
+    const auto deviceState = co_await dbus::Get(service_, path, nm::kDevice,
+                                                QStringLiteral("State"), deadline.Left());
+    if (!deviceState) {
+        throw PlatformError("The Wi-Fi device is gone.");
+    }
+    const quint32 current = dbus::AsUInt(*deviceState).value_or(0);
+    if (current == nm::kDeviceStateUnavailable || current <= nm::kDeviceStateUnmanaged) {
+        throw PlatformError("The Wi-Fi device cannot scan now (its radio is off or it is not "
+                            "managed).");
+    }
+
+    // Subscribed before the request, so that a quick scan cannot finish unseen.
+    dbus::SignalRelay changes;
+    changes.Subscribe(service_, path, nm::kProperties, QStringLiteral("PropertiesChanged"));
+    changes.Subscribe(service_, path, nm::kWireless, QStringLiteral("PropertiesChanged"));
+    const auto before = co_await LastScan(path);
+
+    const QVariantList noOptions{QVariant::fromValue(QVariantMap{})};
+    const QDBusMessage reply = co_await dbus::Call(service_, path, nm::kWireless,
+                                                   QStringLiteral("RequestScan"), noOptions,
+                                                   deadline.Left());
+    if (dbus::IsError(reply)) {
+        const QString error = reply.errorName();
+        if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+            error == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
+            error == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+            throw PlatformError("NetworkManager cannot scan with this device.");
+        }
+        // Refused because a scan is under way, was made a moment ago, or is not ours to ask
+        // for: the next scan the device makes will do.
+    }
+
+    if (!before) {
+        const auto settle = std::min(kScanSettleWithoutLastScan, deadline.Left());
+        co_await QCoro::sleepFor(settle);
+        co_await RefreshReport(state, std::nullopt);
+        co_return;
+    }
+    while (!deadline.Expired()) {
+        const auto now = co_await LastScan(path);
+        if (now && *now >= 0 && *now != *before) {
+            co_await RefreshReport(state, now);
+            co_return;
+        }
+        co_await changes.Next(std::min(kPollSlice, deadline.Left()));
+    }
+    throw PlatformTimeout("The Wi-Fi device did not finish a scan in time.");
+}
+
+QCoro::Task<> NetworkManagerWiFi::RefreshReport(std::shared_ptr<DeviceState> state,
+                                                std::optional<qint64> lastScan) {
+    const QString path = state->path;
+    QDBusMessage reply = co_await dbus::Call(service_, path, nm::kWireless,
+                                             QStringLiteral("GetAllAccessPoints"), {});
+    std::vector<QString> paths;
+    if (!dbus::IsError(reply) && !reply.arguments().isEmpty()) {
+        paths = dbus::AsObjectPaths(reply.arguments().constFirst());
+    } else if (const auto list = co_await dbus::Get(service_, path, nm::kWireless,
+                                                    QStringLiteral("AccessPoints"))) {
+        paths = dbus::AsObjectPaths(*list);
+    } else {
+        throw PlatformError("NetworkManager did not list the access points.");
+    }
+
+    // Asked for all at once: a dense building has hundreds.
+    std::vector<QCoro::Task<QVariantMap>> pending;
+    pending.reserve(paths.size());
+    for (const QString& ap : paths) {
+        pending.push_back(dbus::GetAll(service_, ap, nm::kAccessPoint));
+    }
+    std::vector<WiFiAvailableNetwork> entries;
+    entries.reserve(paths.size());
+    for (auto& task : pending) {
+        const QVariantMap properties = co_await task;
+        if (properties.isEmpty()) {
+            continue; // gone between the list and the read
+        }
+        if (lastScan) {
+            const auto lastSeen = dbus::AsInt64(properties.value(QStringLiteral("LastSeen")));
+            if (lastSeen && *lastSeen >= 0 && *lastSeen * 1000 < *lastScan - kStaleMs) {
+                continue;
+            }
+        }
+        entries.push_back(NetworkFromAccessPoint(properties));
+    }
+
+    if (options_.nl80211 && !state->interfaceName.isEmpty()) {
+        const int ifindex =
+            static_cast<int>(if_nametoindex(state->interfaceName.toUtf8().constData()));
+        if (ifindex > 0) {
+            const auto nl80211 = options_.nl80211;
+            const auto kernel = co_await QtConcurrent::run([nl80211, ifindex]() {
+                try {
+                    return nl80211->ScanDump(ifindex);
+                } catch (const std::exception&) {
+                    return std::vector<Nl80211Bss>{};
+                }
+            });
+            entries = MergeWithKernelView(std::move(entries), kernel);
+        }
+    }
+
+    const QDateTime previous = state->report ? state->report->Timestamp : QDateTime();
+    auto report = std::make_shared<WiFiNetworkReport>();
+    report->Timestamp = ReportTimestamp(lastScan, previous);
+    report->AvailableNetworks = std::move(entries);
+    state->report = std::move(report);
+    state->reportScan = lastScan;
+}
+
+QDateTime NetworkManagerWiFi::ReportTimestamp(std::optional<qint64> lastScanMs,
+                                              const QDateTime& previous) const {
+    const QDateTime now = options_.now();
+    QDateTime stamp = now;
+    // LastScan is on the boot clock: the report carries the time the scan ended.
+    if (lastScanMs) {
+        if (const auto boot = BoottimeMs()) {
+            const qint64 age = *boot - *lastScanMs;
+            if (age > 0 && age < 3600 * 1000) {
+                stamp = now.addMSecs(-age);
+            }
+        }
+    }
+    if (previous.isValid() && stamp <= previous) {
+        stamp = previous.addMSecs(1); // a new scan always reads as newer than the last
+    }
+    return stamp;
+}
+
+QCoro::Task<bool> NetworkManagerWiFi::SetWirelessEnabled(bool enabled) {
+    const auto self = shared_from_this();
+    co_return co_await dbus::Set(service_, nm::kManagerPath, nm::kManager,
+                                 QStringLiteral("WirelessEnabled"), QVariant(enabled));
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ui/Shapes.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+class QPainter;
+
+namespace platform::ui {
+
+class Panel;
+
+// Draws the shapes a panel holds (see shapes::Shape). The drawing may reach past the panel's
+// edges (labels over the graph's border): the item is made larger than the panel by `overflow`
+// on every side, and the shapes are drawn offset by it.
+class ShapePainter : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY panelChanged)
+    Q_PROPERTY(qreal overflow READ overflow WRITE setOverflow NOTIFY overflowChanged)
+    // The colour of texts drawn without a foreground brush.
+    Q_PROPERTY(QColor defaultForeground READ defaultForeground WRITE setDefaultForeground NOTIFY
+                   defaultForegroundChanged)
+    Q_PROPERTY(QString iconFamily READ iconFamily WRITE setIconFamily NOTIFY iconFamilyChanged)
+
+public:
+    explicit ShapePainter(QQuickItem* parent = nullptr);
+
+    QObject* panel() const;
+    void setPanel(QObject* panel);
+    qreal overflow() const { return overflow_; }
+    void setOverflow(qreal value);
+    QColor defaultForeground() const { return defaultForeground_; }
+    void setDefaultForeground(const QColor& value);
+    QString iconFamily() const { return iconFamily_; }
+    void setIconFamily(const QString& value);
+
+    void paint(QPainter* painter) override;
+
+    // Draws shapes with the given painter (also used to check a drawing without a window).
+    static void Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,
+                     const QColor& defaultForeground, const QString& iconFamily);
+
+signals:
+    void panelChanged();
+    void overflowChanged();
+    void defaultForegroundChanged();
+    void iconFamilyChanged();
+
+private:
+    QPointer<Panel> panel_;
+    QMetaObject::Connection connection_;
+    qreal overflow_ = 0.0;
+    QColor defaultForeground_ = Qt::black;
+    QString iconFamily_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,721 @@
+#include "shell/AppSettings.h"
+
+#include "platform/AppLifetime.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Scheduler.h"
+#include "platform/StringResources.h"
+#include "shell/AppData.h"
+#include "shell/DialogGuard.h"
+
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+namespace Tolvane {
+
+enum class AppSettings::Key : std::size_t {
+    lastRateAppReminderShown,
+    lastRateAppCounterIncrement,
+    firstRateAppReminderShown,
+    appStartsCounter,
+    isAdvancedMode,
+    frequencyIsVisible,
+    lastAppVersion,
+    lastLocation,
+    useLanguage,
+    useAccentColor,
+    accessibilityColors,
+    frequencyIsLowBand,
+    channelIsGraphView,
+    isAutoSorting,
+    showNetworkId,
+    showBssid,
+    useTrapezoid,
+    useMoreGraphColors,
+    useTheme,
+    showSimpleEncryption,
+    useFadingGraphs,
+    useFadingGraphsOpacityInPercent,
+    hideRatingPane,
+    maxGraphTimeInMinutes,
+    useAdapterId,
+    displayStaysOn,
+    showLinkSpeed,
+    showNetworkCountPerChannelInGraph,
+    showRecommendChannelInGraph,
+    enableLiveTile,
+    minRssi,
+    maxRssi,
+    intervalValue,
+    processedNetworksPerChannelValue,
+    rememberFilters,
+    forcePortraitOrientation,
+    buzzerVolume,
+    useDisplayOrientation,
+    automaticallyConnectList,
+    filterSsidValue,
+    filterBarsValue,
+    filterLowBandValue,
+    filterHighBandValue,
+    filterSecureNetworksValue,
+    filterOpenNetworksValue,
+    filterHiddenNetworksValue,
+    filterHideOutOfRangeNetworksValue,
+    filterOverlappingOnlyValue,
+    filterWifiDirectOnlyValue,
+    filterAdHocOnlyValue,
+    lastLiveTileRefreshed,
+    lastLiveTileContentRefreshed,
+    lastLiveTileContent,
+};
+
+namespace {
+
+// The stored names, in the order of Key.
+const std::array<QString, AppSettings::kKeyCount> kNames = {
+    QStringLiteral("lastRateAppReminderShown"),
+    QStringLiteral("lastRateAppCounterIncrement"),
+    QStringLiteral("firstRateAppReminderShown"),
+    QStringLiteral("appStartsCounter"),
+    QStringLiteral("isAdvancedMode"),
+    QStringLiteral("frequencyIsVisible"),
+    QStringLiteral("lastAppVersion"),
+    QStringLiteral("lastLocation"),
+    QStringLiteral("useLanguage"),
+    QStringLiteral("useAccentColor"),
+    QStringLiteral("accessibilityColors"),
+    QStringLiteral("frequencyIsLowBand"),
+    QStringLiteral("channelIsGraphView"),
+    QStringLiteral("isAutoSorting"),
+    QStringLiteral("showNetworkId"),
+    QStringLiteral("showBssid"),
+    QStringLiteral("useTrapezoid"),
+    QStringLiteral("useMoreGraphColors"),
+    QStringLiteral("useTheme"),
+    QStringLiteral("showSimpleEncryption"),
+    QStringLiteral("useFadingGraphs"),
+    QStringLiteral("useFadingGraphsOpacityInPercent"),
+    QStringLiteral("hideRatingPane"),
+    QStringLiteral("maxGraphTimeInMinutes"),
+    QStringLiteral("useAdapterId"),
+    QStringLiteral("displayStaysOn"),
+    QStringLiteral("showLinkSpeed"),
+    QStringLiteral("showNetworkCountPerChannelInGraph"),
+    QStringLiteral("showRecommendChannelInGraph"),
+    QStringLiteral("enableLiveTile"),
+    QStringLiteral("minRssi"),
+    QStringLiteral("maxRssi"),
+    QStringLiteral("intervalValue"),
+    QStringLiteral("processedNetworksPerChannelValue"),
+    QStringLiteral("rememberFilters"),
+    QStringLiteral("forcePortraitOrientation"),
+    QStringLiteral("buzzerVolume"),
+    QStringLiteral("useDisplayOrientation"),
+    QStringLiteral("automaticallyConnectList"),
+    QStringLiteral("filterSsidValue"),
+    QStringLiteral("filterBarsValue"),
+    QStringLiteral("filterLowBandValue"),
+    QStringLiteral("filterHighBandValue"),
+    QStringLiteral("filterSecureNetworksValue"),
+    QStringLiteral("filterOpenNetworksValue"),
+    QStringLiteral("filterHiddenNetworksValue"),
+    QStringLiteral("filterHideOutOfRangeNetworksValue"),
+    QStringLiteral("filterOverlappingOnlyValue"),
+    QStringLiteral("filterWifiDirectOnlyValue"),
+    QStringLiteral("filterAdHocOnlyValue"),
+    QStringLiteral("lastLiveTileRefreshed"),
+    QStringLiteral("lastLiveTileContentRefreshed"),
+    QStringLiteral("lastLiveTileContent"),
+};
+
+constexpr std::size_t Index(AppSettings::Key key) {
+    return static_cast<std::size_t>(key);
+}
+
+QDateTime LocalNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
+} // namespace
+
+AppSettings::AppSettings(const platform::Platform& platform) : platform_(platform) {
+    if (!platform_.settings) {
+        throw std::invalid_argument("AppSettings needs a settings container");
+    }
+    const QDateTime now = platform_.scheduler ? platform_.scheduler->Now() : LocalNow();
+    // Qt's month arithmetic keeps the day or, where the month is shorter, takes its last day.
+    const QDateTime monthBack = now.toUTC().addMonths(-1);
+    const bool isMobile =
+        platform_.deviceInfo &&
+        platform_.deviceInfo->DeviceFamily() == QLatin1String(platform::DeviceInfo::kMobileFamily);
+    const QString orientation = isMobile ? QStringLiteral("Portrait") : QStringLiteral("Landscape");
+
+    defaults_[Index(Key::lastRateAppReminderShown)] = now;
+    defaults_[Index(Key::lastRateAppCounterIncrement)] = now;
+    defaults_[Index(Key::firstRateAppReminderShown)] = false;
+    defaults_[Index(Key::appStartsCounter)] = std::int32_t{0};
+    defaults_[Index(Key::isAdvancedMode)] = false;
+    defaults_[Index(Key::frequencyIsVisible)] = false;
+    defaults_[Index(Key::lastAppVersion)] = QStringLiteral("");
+    defaults_[Index(Key::lastLocation)] = QStringLiteral("");
+    defaults_[Index(Key::useLanguage)] = QStringLiteral("");
+    defaults_[Index(Key::useAccentColor)] = false;
+    defaults_[Index(Key::accessibilityColors)] = true;
+    defaults_[Index(Key::frequencyIsLowBand)] = true;
+    defaults_[Index(Key::channelIsGraphView)] = false;
+    defaults_[Index(Key::isAutoSorting)] = false;
+    defaults_[Index(Key::showNetworkId)] = false;
+    defaults_[Index(Key::showBssid)] = false;
+    defaults_[Index(Key::useTrapezoid)] = false;
+    defaults_[Index(Key::useMoreGraphColors)] = true;
+    defaults_[Index(Key::useTheme)] = QStringLiteral("");
+    defaults_[Index(Key::showSimpleEncryption)] = false;
+    defaults_[Index(Key::useFadingGraphs)] = true;
+    defaults_[Index(Key::useFadingGraphsOpacityInPercent)] = 20.0;
+    defaults_[Index(Key::hideRatingPane)] = false;
+    defaults_[Index(Key::maxGraphTimeInMinutes)] = 2.0;
+    defaults_[Index(Key::useAdapterId)] = QStringLiteral("");
+    defaults_[Index(Key::displayStaysOn)] = false;
+    defaults_[Index(Key::showLinkSpeed)] = true;
+    defaults_[Index(Key::showNetworkCountPerChannelInGraph)] = false;
+    defaults_[Index(Key::showRecommendChannelInGraph)] = true;
+    defaults_[Index(Key::enableLiveTile)] = true;
+    defaults_[Index(Key::minRssi)] = -100.0;
+    defaults_[Index(Key::maxRssi)] = -10.0;
+    defaults_[Index(Key::intervalValue)] = std::int32_t{0};
+    defaults_[Index(Key::processedNetworksPerChannelValue)] = std::int32_t{55};
+    defaults_[Index(Key::rememberFilters)] = false;
+    defaults_[Index(Key::forcePortraitOrientation)] = false;
+    defaults_[Index(Key::buzzerVolume)] = 100.0;
+    defaults_[Index(Key::useDisplayOrientation)] = orientation;
+    defaults_[Index(Key::automaticallyConnectList)] = QStringLiteral("");
+    defaults_[Index(Key::filterSsidValue)] = FilterSsidStandardValue();
+    defaults_[Index(Key::filterBarsValue)] = FilterBarsStandardValue();
+    defaults_[Index(Key::filterLowBandValue)] = FilterLowBandStandardValue();
+    defaults_[Index(Key::filterHighBandValue)] = FilterHighBandStandardValue();
+    defaults_[Index(Key::filterSecureNetworksValue)] = FilterSecureNetworksStandardValue();
+    defaults_[Index(Key::filterOpenNetworksValue)] = FilterOpenNetworksStandardValue();
+    defaults_[Index(Key::filterHiddenNetworksValue)] = FilterHiddenNetworksStandardValue();
+    defaults_[Index(Key::filterHideOutOfRangeNetworksValue)] =
+        FilterHideOutOfRangeNetworksStandardValue();
+    defaults_[Index(Key::filterOverlappingOnlyValue)] = FilterOverlappingOnlyStandardValue();
+    defaults_[Index(Key::filterWifiDirectOnlyValue)] = FilterWifiDirectOnlyStandardValue();
+    defaults_[Index(Key::filterAdHocOnlyValue)] = FilterAdHocOnlyStandardValue();
+    defaults_[Index(Key::lastLiveTileRefreshed)] = monthBack;
+    defaults_[Index(Key::lastLiveTileContentRefreshed)] = monthBack;
+    defaults_[Index(Key::lastLiveTileContent)] = QStringLiteral("");
+
+    // A value of another type than the key's counts as missing: reading it would give the
+    // default anyway, and writing the default makes the file whole again.
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const std::optional<platform::SettingValue> stored = platform_.settings->Value(kNames[i]);
+        if (!stored || stored->index() != defaults_[i].index()) {
+            platform_.settings->SetValue(kNames[i], defaults_[i]);
+        }
+    }
+}
+
+template <typename T> T AppSettings::Get(Key key) const {
+    const std::optional<platform::SettingValue> stored =
+        platform_.settings->Value(kNames[Index(key)]);
+    if (stored) {
+        if (const T* value = std::get_if<T>(&*stored)) {
+            return *value;
+        }
+    }
+    return std::get<T>(defaults_[Index(key)]);
+}
+
+template <typename T> void AppSettings::Set(Key key, const T& value) {
+    platform_.settings->SetValue(kNames[Index(key)],
+                                 platform::SettingValue(std::in_place_type<T>, value));
+}
+
+void AppSettings::WriteDefault(Key key) {
+    platform_.settings->SetValue(kNames[Index(key)], defaults_[Index(key)]);
+}
+
+QDateTime AppSettings::LastRateAppReminderShown() const {
+    return Get<QDateTime>(Key::lastRateAppReminderShown);
+}
+void AppSettings::SetLastRateAppReminderShown(const QDateTime& value) {
+    Set<QDateTime>(Key::lastRateAppReminderShown, value);
+}
+
+QDateTime AppSettings::LastRateAppCounterIncrement() const {
+    return Get<QDateTime>(Key::lastRateAppCounterIncrement);
+}
+void AppSettings::SetLastRateAppCounterIncrement(const QDateTime& value) {
+    Set<QDateTime>(Key::lastRateAppCounterIncrement, value);
+}
+
+bool AppSettings::FirstRateAppReminderShown() const {
+    return Get<bool>(Key::firstRateAppReminderShown);
+}
+void AppSettings::SetFirstRateAppReminderShown(bool value) {
+    Set<bool>(Key::firstRateAppReminderShown, value);
+}
+
+std::int32_t AppSettings::AppStartsCounter() const {
+    return Get<std::int32_t>(Key::appStartsCounter);
+}
+void AppSettings::SetAppStartsCounter(std::int32_t value) {
+    Set<std::int32_t>(Key::appStartsCounter, value);
+}
+
+bool AppSettings::IsAdvancedMode() const {
+    return Get<bool>(Key::isAdvancedMode);
+}
+void AppSettings::SetIsAdvancedMode(bool value) {
+    Set<bool>(Key::isAdvancedMode, value);
+}
+
+bool AppSettings::FrequencyIsVisible() const {
+    return Get<bool>(Key::frequencyIsVisible);
+}
+void AppSettings::SetFrequencyIsVisible(bool value) {
+    Set<bool>(Key::frequencyIsVisible, value);
+}
+
+QString AppSettings::LastAppVersion() const {
+    return Get<QString>(Key::lastAppVersion);
+}
+void AppSettings::SetLastAppVersion(const QString& value) {
+    Set<QString>(Key::lastAppVersion, value);
+}
+
+QString AppSettings::LastLocation() const {
+    return Get<QString>(Key::lastLocation);
+}
+void AppSettings::SetLastLocation(const QString& value) {
+    Set<QString>(Key::lastLocation, value);
+}
+
+QString AppSettings::UseLanguage() const {
+    return Get<QString>(Key::useLanguage);
+}
+void AppSettings::SetUseLanguage(const QString& value) {
+    Set<QString>(Key::useLanguage, value);
+}
+
+bool AppSettings::UseAccentColor() const {
+    return Get<bool>(Key::useAccentColor);
+}
+void AppSettings::SetUseAccentColor(bool value) {
+    Set<bool>(Key::useAccentColor, value);
+}
+
+bool AppSettings::AccessibilityColors() const {
+    return Get<bool>(Key::accessibilityColors);
+}
+void AppSettings::SetAccessibilityColors(bool value) {
+    Set<bool>(Key::accessibilityColors, value);
+}
+
+bool AppSettings::FrequencyIsLowBand() const {
+    return Get<bool>(Key::frequencyIsLowBand);
+}
+void AppSettings::SetFrequencyIsLowBand(bool value) {
+    Set<bool>(Key::frequencyIsLowBand, value);
+}
+
+bool AppSettings::ChannelIsGraphView() const {
+    return Get<bool>(Key::channelIsGraphView);
+}
+void AppSettings::SetChannelIsGraphView(bool value) {
+    Set<bool>(Key::channelIsGraphView, value);
+}
+
+bool AppSettings::IsAutoSorting() const {
+    return Get<bool>(Key::isAutoSorting);
+}
+void AppSettings::SetIsAutoSorting(bool value) {
+    Set<bool>(Key::isAutoSorting, value);
+}
+
+bool AppSettings::ShowNetworkId() const {
+    return Get<bool>(Key::showNetworkId);
+}
+void AppSettings::SetShowNetworkId(bool value) {
+    Set<bool>(Key::showNetworkId, value);
+}
+
+bool AppSettings::ShowBssid() const {
+    return Get<bool>(Key::showBssid);
+}
+void AppSettings::SetShowBssid(bool value) {
+    Set<bool>(Key::showBssid, value);
+}
+
+bool AppSettings::UseTrapezoid() const {
+    return Get<bool>(Key::useTrapezoid);
+}
+void AppSettings::SetUseTrapezoid(bool value) {
+    Set<bool>(Key::useTrapezoid, value);
+}
+
+bool AppSettings::UseMoreGraphColors() const {
+    return Get<bool>(Key::useMoreGraphColors);
+}
+void AppSettings::SetUseMoreGraphColors(bool value) {
+    Set<bool>(Key::useMoreGraphColors, value);
+}
+
+QString AppSettings::UseTheme() const {
+    return Get<QString>(Key::useTheme);
+}
+void AppSettings::SetUseTheme(const QString& value) {
+    Set<QString>(Key::useTheme, value);
+}
+
+bool AppSettings::ShowSimpleEncryption() const {
+    return Get<bool>(Key::showSimpleEncryption);
+}
+void AppSettings::SetShowSimpleEncryption(bool value) {
+    Set<bool>(Key::showSimpleEncryption, value);
+}
+
+bool AppSettings::UseFadingGraphs() const {
+    return Get<bool>(Key::useFadingGraphs);
+}
+void AppSettings::SetUseFadingGraphs(bool value) {
+    Set<bool>(Key::useFadingGraphs, value);
+}
+
+double AppSettings::UseFadingGraphsOpacityInPercent() const {
+    return Get<double>(Key::useFadingGraphsOpacityInPercent);
+}
+void AppSettings::SetUseFadingGraphsOpacityInPercent(double value) {
+    Set<double>(Key::useFadingGraphsOpacityInPercent, value);
+}
+
+bool AppSettings::HideRatingPane() const {
+    return Get<bool>(Key::hideRatingPane);
+}
+void AppSettings::SetHideRatingPane(bool value) {
+    Set<bool>(Key::hideRatingPane, value);
+}
+
+double AppSettings::MaxGraphTimeInMinutes() const {
+    return Get<double>(Key::maxGraphTimeInMinutes);
+}
+void AppSettings::SetMaxGraphTimeInMinutes(double value) {
+    Set<double>(Key::maxGraphTimeInMinutes, value);
+}
+
+QString AppSettings::UseAdapterId() const {
+    return Get<QString>(Key::useAdapterId);
+}
+void AppSettings::SetUseAdapterId(const QString& value) {
+    Set<QString>(Key::useAdapterId, value);
+}
+
+bool AppSettings::DisplayStaysOn() const {
+    return Get<bool>(Key::displayStaysOn);
+}
+void AppSettings::SetDisplayStaysOn(bool value) {
+    Set<bool>(Key::displayStaysOn, value);
+}
+
+bool AppSettings::ShowLinkSpeed() const {
+    return Get<bool>(Key::showLinkSpeed);
+}
+void AppSettings::SetShowLinkSpeed(bool value) {
+    Set<bool>(Key::showLinkSpeed, value);
+}
+
+bool AppSettings::ShowNetworkCountPerChannelInGraph() const {
+    return Get<bool>(Key::showNetworkCountPerChannelInGraph);
+}
+void AppSettings::SetShowNetworkCountPerChannelInGraph(bool value) {
+    Set<bool>(Key::showNetworkCountPerChannelInGraph, value);
+}
+
+bool AppSettings::ShowRecommendChannelInGraph() const {
+    return Get<bool>(Key::showRecommendChannelInGraph);
+}
+void AppSettings::SetShowRecommendChannelInGraph(bool value) {
+    Set<bool>(Key::showRecommendChannelInGraph, value);
+}
+
+bool AppSettings::EnableLiveTile() const {
+    return Get<bool>(Key::enableLiveTile);
+}
+void AppSettings::SetEnableLiveTile(bool value) {
+    Set<bool>(Key::enableLiveTile, value);
+}
+
+double AppSettings::MinRssi() const {
+    return Get<double>(Key::minRssi);
+}
+void AppSettings::SetMinRssi(double value) {
+    Set<double>(Key::minRssi, value);
+}
+
+double AppSettings::MaxRssi() const {
+    return Get<double>(Key::maxRssi);
+}
+void AppSettings::SetMaxRssi(double value) {
+    Set<double>(Key::maxRssi, value);
+}
+
+std::int32_t AppSettings::IntervalValue() const {
+    return Get<std::int32_t>(Key::intervalValue);
+}
+void AppSettings::SetIntervalValue(std::int32_t value) {
+    Set<std::int32_t>(Key::intervalValue, value);
+}
+
+std::int32_t AppSettings::ProcessedNetworksPerChannelValue() const {
+    return Get<std::int32_t>(Key::processedNetworksPerChannelValue);
+}
+void AppSettings::SetProcessedNetworksPerChannelValue(std::int32_t value) {
+    Set<std::int32_t>(Key::processedNetworksPerChannelValue, value);
+}
+
+bool AppSettings::RememberFilters() const {
+    return Get<bool>(Key::rememberFilters);
+}
+void AppSettings::SetRememberFilters(bool value) {
+    Set<bool>(Key::rememberFilters, value);
+}
+
+bool AppSettings::ForcePortraitOrientation() const {
+    return Get<bool>(Key::forcePortraitOrientation);
+}
+void AppSettings::SetForcePortraitOrientation(bool value) {
+    Set<bool>(Key::forcePortraitOrientation, value);
+}
+
+double AppSettings::BuzzerVolume() const {
+    return Get<double>(Key::buzzerVolume);
+}
+void AppSettings::SetBuzzerVolume(double value) {
+    Set<double>(Key::buzzerVolume, value);
+}
+
+QString AppSettings::UseDisplayOrientation() const {
+    return Get<QString>(Key::useDisplayOrientation);
+}
+void AppSettings::SetUseDisplayOrientation(const QString& value) {
+    Set<QString>(Key::useDisplayOrientation, value);
+}
+
+QString AppSettings::AutomaticallyConnectList() const {
+    return Get<QString>(Key::automaticallyConnectList);
+}
+void AppSettings::SetAutomaticallyConnectList(const QString& value) {
+    Set<QString>(Key::automaticallyConnectList, value);
+}
+
+QString AppSettings::FilterSsidValue() const {
+    return Get<QString>(Key::filterSsidValue);
+}
+void AppSettings::SetFilterSsidValue(const QString& value) {
+    Set<QString>(Key::filterSsidValue, value);
+}
+
+double AppSettings::FilterBarsValue() const {
+    return Get<double>(Key::filterBarsValue);
+}
+void AppSettings::SetFilterBarsValue(double value) {
+    Set<double>(Key::filterBarsValue, value);
+}
+
+bool AppSettings::FilterLowBandValue() const {
+    return Get<bool>(Key::filterLowBandValue);
+}
+void AppSettings::SetFilterLowBandValue(bool value) {
+    Set<bool>(Key::filterLowBandValue, value);
+}
+
+bool AppSettings::FilterHighBandValue() const {
+    return Get<bool>(Key::filterHighBandValue);
+}
+void AppSettings::SetFilterHighBandValue(bool value) {
+    Set<bool>(Key::filterHighBandValue, value);
+}
+
+bool AppSettings::FilterSecureNetworksValue() const {
+    return Get<bool>(Key::filterSecureNetworksValue);
+}
+void AppSettings::SetFilterSecureNetworksValue(bool value) {
+    Set<bool>(Key::filterSecureNetworksValue, value);
+}
+
+bool AppSettings::FilterOpenNetworksValue() const {
+    return Get<bool>(Key::filterOpenNetworksValue);
+}
+void AppSettings::SetFilterOpenNetworksValue(bool value) {
+    Set<bool>(Key::filterOpenNetworksValue, value);
+}
+
+bool AppSettings::FilterHiddenNetworksValue() const {
+    return Get<bool>(Key::filterHiddenNetworksValue);
+}
+void AppSettings::SetFilterHiddenNetworksValue(bool value) {
+    Set<bool>(Key::filterHiddenNetworksValue, value);
+}
+
+bool AppSettings::FilterHideOutOfRangeNetworksValue() const {
+    return Get<bool>(Key::filterHideOutOfRangeNetworksValue);
+}
+void AppSettings::SetFilterHideOutOfRangeNetworksValue(bool value) {
+    Set<bool>(Key::filterHideOutOfRangeNetworksValue, value);
+}
+
+bool AppSettings::FilterOverlappingOnlyValue() const {
+    return Get<bool>(Key::filterOverlappingOnlyValue);
+}
+void AppSettings::SetFilterOverlappingOnlyValue(bool value) {
+    Set<bool>(Key::filterOverlappingOnlyValue, value);
+}
+
+bool AppSettings::FilterWifiDirectOnlyValue() const {
+    return Get<bool>(Key::filterWifiDirectOnlyValue);
+}
+void AppSettings::SetFilterWifiDirectOnlyValue(bool value) {
+    Set<bool>(Key::filterWifiDirectOnlyValue, value);
+}
+
+bool AppSettings::FilterAdHocOnlyValue() const {
+    return Get<bool>(Key::filterAdHocOnlyValue);
+}
+void AppSettings::SetFilterAdHocOnlyValue(bool value) {
+    Set<bool>(Key::filterAdHocOnlyValue, value);
+}
+
+QDateTime AppSettings::LastLiveTileRefreshed() const {
+    return Get<QDateTime>(Key::lastLiveTileRefreshed);
+}
+void AppSettings::SetLastLiveTileRefreshed(const QDateTime& value) {
+    Set<QDateTime>(Key::lastLiveTileRefreshed, value);
+}
+
+QDateTime AppSettings::LastLiveTileContentRefreshed() const {
+    return Get<QDateTime>(Key::lastLiveTileContentRefreshed);
+}
+void AppSettings::SetLastLiveTileContentRefreshed(const QDateTime& value) {
+    Set<QDateTime>(Key::lastLiveTileContentRefreshed, value);
+}
+
+QString AppSettings::LastLiveTileContent() const {
+    return Get<QString>(Key::lastLiveTileContent);
+}
+void AppSettings::SetLastLiveTileContent(const QString& value) {
+    Set<QString>(Key::lastLiveTileContent, value);
+}
+
+QString AppSettings::GetStringFromResource(const QString& key) const {
+    if (!platform_.strings) {
+        return QStringLiteral("");
+    }
+    const QString text = platform_.strings->GetString(key);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+void AppSettings::ResetFilters() {
+    for (const Key key : {Key::filterSsidValue, Key::filterBarsValue, Key::filterLowBandValue,
+                          Key::filterHighBandValue, Key::filterSecureNetworksValue,
+                          Key::filterOpenNetworksValue, Key::filterHiddenNetworksValue,
+                          Key::filterHideOutOfRangeNetworksValue, Key::filterOverlappingOnlyValue,
+                          Key::filterWifiDirectOnlyValue, Key::filterAdHocOnlyValue}) {
+        WriteDefault(key);
+    }
+}
+
+void AppSettings::ResetAdvancedSettings() {
+    for (const Key key :
+         {Key::displayStaysOn, Key::minRssi, Key::maxRssi, Key::forcePortraitOrientation,
+          Key::buzzerVolume, Key::useDisplayOrientation, Key::automaticallyConnectList,
+          Key::rememberFilters}) {
+        WriteDefault(key);
+    }
+    ResetFilters();
+}
+
+void AppSettings::ResetRateAppReminder() {
+    WriteDefault(Key::lastRateAppReminderShown);
+    WriteDefault(Key::lastRateAppCounterIncrement);
+    WriteDefault(Key::appStartsCounter);
+}
+
+void AppSettings::ResetLiveTile() {
+    WriteDefault(Key::lastLiveTileRefreshed);
+    WriteDefault(Key::lastLiveTileContentRefreshed);
+    WriteDefault(Key::lastLiveTileContent);
+}
+
+QCoro::Task<> AppSettings::Reset() {
+    return ShowResetDialog(*this);
+}
+
+QCoro::Task<> AppSettings::ShowResetDialog(AppSettings self) {
+    if (!self.platform_.dialogs) {
+        co_return;
+    }
+    platform::MessageDialog dialog;
+    dialog.Content = self.GetStringFromResource(QStringLiteral("MessageBoxResetSettings"));
+    dialog.Title = self.GetStringFromResource(QStringLiteral("MessageBoxResetSettingsTitle"));
+    dialog.Commands = {
+        {self.GetStringFromResource(QStringLiteral("MessageBoxButtonReset")),
+         QStringLiteral("Reset")},
+        {self.GetStringFromResource(QStringLiteral("MessageBoxButtonCancel")),
+         QStringLiteral("Cancel")},
+    };
+    // Enter and Escape both keep the settings.
+    dialog.DefaultCommandIndex = 1;
+    dialog.CancelCommandIndex = 1;
+    try {
+        co_await ShowGuardedDialog(
+            *self.platform_.dialogs, std::move(dialog),
+            [&self](const platform::UICommand& command) { self.CommandInvokedHandler(command); });
+    } catch (const std::exception&) {
+        // Nobody waits for this dialog; a failed show or write leaves the settings as they are
+        // and the guard cleared.
+    }
+}
+
+void AppSettings::CommandInvokedHandler(const platform::UICommand& command) {
+    if (command.Id == QLatin1String("Reset")) {
+        for (const Key key : {Key::isAdvancedMode,
+                              Key::frequencyIsVisible,
+                              Key::lastAppVersion,
+                              Key::lastLocation,
+                              Key::useLanguage,
+                              Key::useAccentColor,
+                              Key::accessibilityColors,
+                              Key::frequencyIsLowBand,
+                              Key::channelIsGraphView,
+                              Key::isAutoSorting,
+                              Key::showNetworkId,
+                              Key::showBssid,
+                              Key::useTrapezoid,
+                              Key::useMoreGraphColors,
+                              Key::useTheme,
+                              Key::showSimpleEncryption,
+                              Key::enableLiveTile,
+                              Key::useFadingGraphs,
+                              Key::useFadingGraphsOpacityInPercent,
+                              Key::hideRatingPane,
+                              Key::maxGraphTimeInMinutes,
+                              Key::useAdapterId,
+                              Key::showLinkSpeed,
+                              Key::showNetworkCountPerChannelInGraph,
+                              Key::showRecommendChannelInGraph,
+                              Key::intervalValue,
+                              Key::processedNetworksPerChannelValue}) {
+            WriteDefault(key);
+        }
+        ResetAdvancedSettings();
+        // The reset values apply at the next start.
+        if (platform_.lifetime) {
+            platform_.lifetime->Exit();
+        }
+    }
+    AppData::messageBoxAlreadyOpen = false;
+}
+
+} // namespace Tolvane

@@ -1,0 +1,177 @@
+#include "shell/Program.h"
+
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
+#include "platform/DeviceInfo.h"
+#include "platform/DialogTracker.h"
+#include "platform/Http.h"
+#include "platform/JsonSettingsContainer.h"
+#include "platform/KeyboardCapabilities.h"
+#include "platform/Launcher.h"
+#include "platform/Scheduler.h"
+#include "platform/SdlGamepads.h"
+#include "platform/WiFiBackend.h"
+#include "shell/App.h"
+#include "shell/AppData.h"
+
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <qcoro/qcorotask.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Tolvane {
+
+namespace {
+
+// Dialogs of a run without a window: there is nobody to answer, so every dialog closes at once
+// without a command.
+class NoDialogs final : public platform::DialogService {
+public:
+    QCoro::Task<std::optional<platform::UICommand>> ShowAsync(platform::MessageDialog) override {
+        co_return std::nullopt;
+    }
+};
+
+// SIGINT and SIGTERM end the app like closing its window. The handler only writes a byte; the
+// event loop reads it.
+int signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+std::unique_ptr<QSocketNotifier> WatchTerminationSignals(App& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+        return nullptr;
+    }
+    auto notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [&app] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+        app.ExitAsync();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    return notifier;
+}
+
+void Report(const QString& text) { QTextStream(stderr) << text << '\n'; }
+
+} // namespace
+
+Program::Arguments Program::ParseArguments(const QStringList& arguments) {
+    Arguments parsed;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--background-task")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+                parsed.error = QStringLiteral("--background-task needs the name of a task");
+                return parsed;
+            }
+            parsed.backgroundTask = arguments[++i];
+        }
+        // Everything else belongs to Qt (-platform, -style and the like).
+    }
+    return parsed;
+}
+
+platform::Platform Program::MakePlatform(bool withInputDevices) {
+    platform::Platform platform;
+    platform.scheduler = std::make_shared<platform::QtScheduler>();
+    platform.settings = std::make_shared<platform::JsonSettingsContainer>();
+    platform.deviceInfo = std::make_shared<platform::LinuxDeviceInfo>();
+    platform.http = std::make_shared<platform::QtHttp>();
+    platform.launcher =
+        std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
+    platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
+    platform.theme = std::make_shared<platform::AppTheme>();
+    if (withInputDevices) {
+        platform.gamepads = std::make_shared<platform::SdlGamepads>(*platform.scheduler);
+        platform.keyboard = std::make_shared<platform::LinuxKeyboardCapabilities>();
+    }
+    AppData::EvaluateDeviceFamily(*platform.deviceInfo);
+    InstallWiFi(platform);
+    return platform;
+}
+
+void Program::InstallWiFi(platform::Platform& platform) {
+    const platform::WiFiBackendChoice choice =
+        platform::ParseWiFiBackendSelector(qEnvironmentVariable("TOLVANE_WIFI"));
+    switch (choice.kind) {
+    case platform::WiFiBackendChoice::Kind::Simulated:
+        platform::InstallSimulatedWiFi(platform, choice.scenarioPath);
+        break;
+    case platform::WiFiBackendChoice::Kind::Automatic:
+    case platform::WiFiBackendChoice::Kind::NetworkManager:
+    case platform::WiFiBackendChoice::Kind::Nl80211:
+        // The machine's own Wi-Fi joins here once its backends can be installed; until then
+        // every start shows the simulated building.
+        platform::InstallSimulatedWiFi(platform, QString());
+        break;
+    }
+}
+
+int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
+    platform::Platform platform;
+    try {
+        platform = MakePlatform(false);
+    } catch (const std::exception& error) {
+        Report(QString::fromStdString(error.what()));
+        return 2;
+    }
+    platform.dialogs = std::make_shared<NoDialogs>();
+    App app(platform);
+    QCoro::waitFor(app.OnBackgroundActivated(BackgroundActivatedEventArgs{taskName}));
+    return 0;
+}
+
+int Program::Main(int argc, char** argv, const UiHost& ui) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    const Arguments parsed = ParseArguments(arguments);
+    if (parsed.error) {
+        Report(*parsed.error);
+        return 2;
+    }
+    if (parsed.backgroundTask) {
+        return RunBackgroundTask(argc, argv, *parsed.backgroundTask);
+    }
+
+    const std::unique_ptr<QCoreApplication> application = ui.makeApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
+    platform::Platform platform;
+    try {
+        platform = MakePlatform(true);
+    } catch (const std::exception& error) {
+        // A bad TOLVANE_WIFI or scenario file: say what is wrong instead of starting blind.
+        Report(QString::fromStdString(error.what()));
+        return 2;
+    }
+    const auto tracker = std::make_shared<platform::DialogTracker>(ui.makeDialogs());
+    platform.dialogs = tracker;
+    platform.dialogTracker = tracker;
+    platform::LogindSleepWatcher sleepWatcher(*platform.suspension);
+
+    App app(platform);
+    const std::unique_ptr<QSocketNotifier> terminationWatch = WatchTerminationSignals(app);
+    const std::unique_ptr<platform::AppWindow> window = ui.makeWindow(platform);
+    try {
+        app.OnLaunched(*window, QString());
+    } catch (const NavigationFailedError& error) {
+        Report(QString::fromStdString(error.what()));
+        return 1;
+    }
+    return QCoreApplication::exec();
+}
+
+} // namespace Tolvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/AppWindow.h"
+#include "platform/MessageDialog.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Tolvane {
+
+// What the user interface contributes to a windowed start. The shell knows no UI toolkit: the
+// executable hands these in.
+struct UiHost {
+    // The Qt application object of a windowed start (one that can show windows).
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> makeApplication;
+    // The dialog service; made after the application object.
+    std::function<std::shared_ptr<platform::DialogService>()> makeDialogs;
+    // The window that shows the app's pages; made once the platform is complete.
+    std::function<std::unique_ptr<platform::AppWindow>(platform::Platform&)> makeWindow;
+};
+
+// The process entry.
+class Program {
+public:
+    // What the command line asks for: a launch with the window, or one background task's
+    // activation without any window (`--background-task NAME`, as a user timer runs it).
+    struct Arguments {
+        std::optional<QString> backgroundTask;
+        // Set when the command line cannot be understood; the text says why.
+        std::optional<QString> error;
+    };
+    static Arguments ParseArguments(const QStringList& arguments);
+
+    // Starts the application and runs it to its end; the process's exit code.
+    static int Main(int argc, char** argv, const UiHost& ui);
+
+    // The platform of this machine without its user interface: settings, clock, Wi-Fi,
+    // network facts, web access, launcher, device facts, suspension and input devices. The
+    // texts are chosen by the App, the dialogs by the user interface.
+    static platform::Platform MakePlatform(bool withInputDevices);
+    // The Wi-Fi, radio and network-information backends that TOLVANE_WIFI asks for. Throws with
+    // a message for the user when the selector or its scenario file is wrong.
+    static void InstallWiFi(platform::Platform& platform);
+
+private:
+    static int RunBackgroundTask(int argc, char** argv, const QString& taskName);
+};
+
+} // namespace Tolvane

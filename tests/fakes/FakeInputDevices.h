@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Gamepad.h"
+#include "platform/KeyboardCapabilities.h"
+
+#include <optional>
+
+namespace fakes {
+
+// Gamepads a test plugs in and presses.
+class FakeGamepads final : public platform::Gamepads {
+public:
+    std::optional<int> Count() const override { return count; }
+    void Press(platform::VirtualKey key) { ButtonPressed.Raise(key); }
+
+    // nullopt: this machine cannot list gamepads.
+    std::optional<int> count = 0;
+};
+
+class FakeKeyboardCapabilities final : public platform::KeyboardCapabilities {
+public:
+    bool KeyboardPresent() const override { return present; }
+
+    bool present = true;
+};
+
+} // namespace fakes

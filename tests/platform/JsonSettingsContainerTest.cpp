@@ -1,0 +1,272 @@
+#include "platform/JsonSettingsContainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::JsonSettingsContainer;
+using platform::SettingValue;
+
+class JsonSettingsContainerTest : public ::testing::Test {
+protected:
+    QString Dir() const { return temp.path(); }
+    QString File() const { return temp.filePath(QStringLiteral("settings.json")); }
+
+    void WriteFile(const QByteArray& bytes) const {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The files moved or copied aside.
+    QStringList Aside() const {
+        return QDir(Dir()).entryList({QStringLiteral("settings.json.corrupt-*")}, QDir::Files);
+    }
+    static mode_t Mode(const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_mode & 07777;
+    }
+    static ino_t Inode(const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_ino;
+    }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(JsonSettingsContainerTest, AllFiveTypesReadBackExactlyAfterARestart) {
+    const std::pair<const char*, SettingValue> values[] = {
+        {"bool", true},
+        {"int", std::int32_t{std::numeric_limits<std::int32_t>::min()}},
+        {"int zero", std::int32_t{0}},
+        {"whole double", -100.0},
+        {"zero double", 0.0},
+        {"fraction", 0.1 + 0.2},
+        {"largest double", std::numeric_limits<double>::max()},
+        {"infinity", -std::numeric_limits<double>::infinity()},
+        {"string", QStringLiteral("Café \"5 GHz\" \\ \n 📶")},
+        {"empty string", QStringLiteral("")},
+        {"date with offset",
+         QDateTime(QDate(2026, 3, 31), QTime(23, 59, 58, 123), Qt::OffsetFromUTC, 5 * 3600 + 1800)},
+        {"utc date", QDateTime(QDate(2026, 2, 28), QTime(1, 2, 3), Qt::UTC)},
+        {"local date", QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::LocalTime)},
+    };
+    {
+        JsonSettingsContainer writer(Dir());
+        for (const auto& [key, value] : values) {
+            writer.SetValue(key, value);
+        }
+    }
+    const JsonSettingsContainer reader(Dir());
+    EXPECT_EQ(reader.LoadProblem(), QString());
+    for (const auto& [key, value] : values) {
+        const std::optional<SettingValue> read = reader.Value(key);
+        ASSERT_TRUE(read.has_value()) << key;
+        ASSERT_EQ(read->index(), value.index()) << key;
+        if (const auto* date = std::get_if<QDateTime>(&value)) {
+            EXPECT_EQ(std::get<QDateTime>(*read), *date) << key;
+            EXPECT_EQ(std::get<QDateTime>(*read).offsetFromUtc(), date->offsetFromUtc()) << key;
+        } else {
+            EXPECT_EQ(*read, value) << key;
+        }
+    }
+    EXPECT_FALSE(reader.Value(QStringLiteral("never written")).has_value());
+    EXPECT_FALSE(reader.Value(QStringLiteral("BOOL")).has_value());
+    // What is read carries its offset, whatever time zone the next start runs in.
+    EXPECT_NE(std::get<QDateTime>(*reader.Value("local date")).timeSpec(), Qt::LocalTime);
+}
+
+TEST_F(JsonSettingsContainerTest, NotANumberReadsBack) {
+    JsonSettingsContainer(Dir()).SetValue("nan", std::numeric_limits<double>::quiet_NaN());
+    const std::optional<SettingValue> read = JsonSettingsContainer(Dir()).Value("nan");
+    ASSERT_TRUE(read && std::holds_alternative<double>(*read));
+    EXPECT_TRUE(std::isnan(std::get<double>(*read)));
+}
+
+TEST_F(JsonSettingsContainerTest, WritesReplaceTheFileAtomicallyAndPrivately) {
+    const QString dir = temp.filePath(QStringLiteral("config/tolvane"));
+    JsonSettingsContainer settings(dir);
+    settings.SetValue("lastLocation", QStringLiteral("EU"));
+
+    const QString file = dir + QStringLiteral("/settings.json");
+    EXPECT_EQ(Mode(file), 0600U);
+    EXPECT_EQ(Mode(dir), 0700U);
+
+    // A new file takes the old one's place instead of the old one being rewritten in place, so a
+    // crash mid-write leaves the old file whole.
+    const ino_t before = Inode(file);
+    settings.SetValue("lastLocation", QStringLiteral("JP"));
+    EXPECT_NE(Inode(file), before);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+    EXPECT_EQ(settings.SaveProblem(), QString());
+}
+
+TEST_F(JsonSettingsContainerTest, AFileMadeReadableByOthersBecomesPrivateAtTheNextWrite) {
+    WriteFile(R"({"a": {"type": "bool", "value": true}})");
+    ASSERT_EQ(::chmod(QFile::encodeName(File()).constData(), 0644), 0);
+    JsonSettingsContainer settings(Dir());
+    settings.SetValue("b", false);
+    EXPECT_EQ(Mode(File()), 0600U);
+    EXPECT_EQ(settings.Value("a"), SettingValue(true));
+}
+
+struct CorruptCase {
+    const char* name;
+    QByteArray content;
+    // Entries that must survive; empty when the whole file is unusable.
+    QStringList kept;
+    // Words the problem text must hold, beside the file's path.
+    QString mentions;
+
+    friend void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CorruptSettingsFileTest : public JsonSettingsContainerTest,
+                                public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettingsFileTest, OriginalIsKeptAsideAndTheProblemReported) {
+    const CorruptCase& c = GetParam();
+    WriteFile(c.content);
+
+    JsonSettingsContainer settings(Dir());
+
+    const QString problem = settings.LoadProblem();
+    EXPECT_TRUE(problem.contains(File())) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(c.mentions)) << problem.toStdString();
+    const QStringList aside = Aside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Read(temp.filePath(aside[0])), c.content);
+    EXPECT_TRUE(problem.contains(aside[0])) << problem.toStdString();
+    EXPECT_EQ(Mode(temp.filePath(aside[0])), 0600U);
+
+    for (const QString& key : c.kept) {
+        EXPECT_TRUE(settings.Value(key).has_value()) << key.toStdString();
+    }
+    EXPECT_FALSE(settings.Value("bad").has_value());
+
+    // The app goes on writing; the original stays as it was found.
+    settings.SetValue("after", std::int32_t{3});
+    EXPECT_EQ(Read(temp.filePath(aside[0])), c.content);
+    const JsonSettingsContainer restarted(Dir());
+    EXPECT_EQ(restarted.LoadProblem(), QString());
+    EXPECT_EQ(restarted.Value("after"), SettingValue(std::int32_t{3}));
+    for (const QString& key : c.kept) {
+        EXPECT_TRUE(restarted.Value(key).has_value()) << key.toStdString();
+    }
+    EXPECT_EQ(Aside().size(), 1);
+}
+
+const QByteArray kGood = R"("good": {"type": "string", "value": "EU"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, CorruptSettingsFileTest,
+    ::testing::Values(
+        CorruptCase{"NotJson", "{\"good\": {\"type\": \"string\", \"value\": \"EU\"", {}, "JSON"},
+        CorruptCase{"Empty", "", {}, "JSON"},
+        CorruptCase{"JsonArray", R"([{"type": "bool", "value": true}])", {}, "object"},
+        CorruptCase{"UnknownTag",
+                    "{" + kGood + R"(, "bad": {"type": "color", "value": "#fff"}})",
+                    {"good"},
+                    "bad"},
+        CorruptCase{"BadDate",
+                    "{" + kGood + R"(, "bad": {"type": "datetime", "value": "31.02.2026"}})",
+                    {"good"},
+                    "bad"},
+        CorruptCase{"IntOutOfRange",
+                    "{" + kGood + R"(, "bad": {"type": "int32", "value": 3000000000}})",
+                    {"good"},
+                    "bad"},
+        CorruptCase{"FractionalInt",
+                    "{" + kGood + R"(, "bad": {"type": "int32", "value": 1.5}})",
+                    {"good"},
+                    "bad"},
+        CorruptCase{"BoolAsNumber",
+                    "{" + kGood + R"(, "bad": {"type": "bool", "value": 1}})",
+                    {"good"},
+                    "bad"},
+        CorruptCase{"EntryNotAnObject", "{" + kGood + R"(, "bad": true})", {"good"}, "bad"}),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+
+TEST_F(JsonSettingsContainerTest, NoFileMeansNoValuesAndNoProblem) {
+    const JsonSettingsContainer settings(Dir());
+    EXPECT_FALSE(settings.Value("lastLocation").has_value());
+    EXPECT_EQ(settings.LoadProblem(), QString());
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+TEST_F(JsonSettingsContainerTest, AWriteFromAnotherProcessIsSeenAndKept) {
+    JsonSettingsContainer app(Dir());
+    app.SetValue("appStartsCounter", std::int32_t{1});
+    app.SetValue("lastLocation", QStringLiteral("EU"));
+    ASSERT_EQ(app.Value("appStartsCounter"), SettingValue(std::int32_t{1}));
+
+    // The background activation runs in a process of its own, with its own container.
+    JsonSettingsContainer background(Dir());
+    background.SetValue("lastLiveTileContent", QStringLiteral("Home 80%"));
+    background.SetValue("appStartsCounter", std::int32_t{2});
+
+    EXPECT_EQ(app.Value("appStartsCounter"), SettingValue(std::int32_t{2}));
+    // The app's next write keeps what the other process wrote.
+    app.SetValue("lastLocation", QStringLiteral("JP"));
+    const JsonSettingsContainer restarted(Dir());
+    EXPECT_EQ(restarted.Value("lastLiveTileContent"), SettingValue(QStringLiteral("Home 80%")));
+    EXPECT_EQ(restarted.Value("appStartsCounter"), SettingValue(std::int32_t{2}));
+    EXPECT_EQ(restarted.Value("lastLocation"), SettingValue(QStringLiteral("JP")));
+}
+
+TEST_F(JsonSettingsContainerTest, AFileSpoiltWhileRunningIsKeptAsideAndTheValuesHeld) {
+    JsonSettingsContainer settings(Dir());
+    settings.SetValue("lastLocation", QStringLiteral("EU"));
+    WriteFile("garbage");
+
+    EXPECT_EQ(settings.Value("lastLocation"), SettingValue(QStringLiteral("EU")));
+    EXPECT_FALSE(settings.LoadProblem().isEmpty());
+    ASSERT_EQ(Aside().size(), 1);
+    EXPECT_EQ(Read(temp.filePath(Aside()[0])), QByteArray("garbage"));
+}
+
+TEST_F(JsonSettingsContainerTest, ACorruptFileThatCannotBeMovedIsNeverOverwritten) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write into a read-only folder";
+    }
+    WriteFile("{ not json");
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0500), 0);
+
+    JsonSettingsContainer settings(Dir());
+    settings.SetValue("lastLocation", QStringLiteral("EU"));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0700), 0);
+    EXPECT_EQ(Read(File()), QByteArray("{ not json"));
+    EXPECT_FALSE(settings.LoadProblem().isEmpty());
+    EXPECT_FALSE(settings.SaveProblem().isEmpty());
+    // This process still sees its own write.
+    EXPECT_EQ(settings.Value("lastLocation"), SettingValue(QStringLiteral("EU")));
+}
+
+TEST_F(JsonSettingsContainerTest, DefaultDirectoryFollowsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", Dir().toUtf8());
+    EXPECT_EQ(JsonSettingsContainer::DefaultDirectory(), Dir() + QStringLiteral("/tolvane"));
+    if (saved.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+}
+
+} // namespace

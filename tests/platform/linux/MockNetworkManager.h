@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+
+// A private message bus with python-dbusmock's NetworkManager on it, started for one test and
+// stopped after it. Nothing here touches the machine's own buses.
+class MockNetworkManager {
+public:
+    // withService false: the bus alone, as on a machine without NetworkManager.
+    explicit MockNetworkManager(bool withService = true);
+    ~MockNetworkManager();
+    MockNetworkManager(const MockNetworkManager&) = delete;
+    MockNetworkManager& operator=(const MockNetworkManager&) = delete;
+
+    // Empty when everything started; otherwise what is missing, for the test's failure text.
+    QString Error() const { return error_; }
+    QDBusConnection Bus() const { return bus_; }
+
+    // Calls a method of the mock control interface (org.freedesktop.DBus.Mock) on an object;
+    // fails the test on an error reply.
+    QDBusMessage Mock(const QString& path, const QString& method, const QVariantList& args);
+    // Any call on the bus, for reading state back.
+    QDBusMessage CallService(const QString& path, const QString& interface,
+                             const QString& method, const QVariantList& args);
+
+    // Template helpers.
+    QString AddWiFiDevice(const QString& name, const QString& interfaceName, unsigned state,
+                          const QString& permanentAddress);
+    QString AddAccessPoint(const QString& device, const QString& name, const QByteArray& ssid,
+                           const QString& bssid, unsigned frequency, unsigned strength,
+                           unsigned flags, unsigned wpaFlags, unsigned rsnFlags);
+    void Update(const QString& path, const QString& interface, const QVariantMap& properties);
+    void AddProperty(const QString& path, const QString& interface, const QString& name,
+                     const QVariant& value);
+    void AddMethod(const QString& path, const QString& interface, const QString& name,
+                   const QString& in, const QString& out, const QString& code);
+    // How often a method of an object was called, and the arguments of its last call.
+    int CallCount(const QString& path, const QString& method);
+    QVariantList LastCallArguments(const QString& path, const QString& method);
+    QVariant Property(const QString& path, const QString& interface, const QString& name);
+
+    // The fake scan: each RequestScan ends a scan after delayMs by moving LastScan on. With
+    // refuse, the request is answered with NetworkManager's "not allowed" error, and the scan
+    // still ends when endAnyway is set (a scan NetworkManager made on its own).
+    void MakeScansWork(const QString& device, int delayMs, bool refuse = false,
+                       bool endAnyway = true);
+
+private:
+    bool StartDaemon();
+    bool StartMock();
+    bool WaitForName(const QString& name, int timeoutMs);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<QProcess> daemon_;
+    std::unique_ptr<QProcess> mock_;
+    QString address_;
+    QString connectionName_;
+    QDBusConnection bus_{QString()};
+    QString error_;
+};

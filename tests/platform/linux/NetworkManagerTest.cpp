@@ -1,0 +1,715 @@
+#include "AwaitTask.h"
+#include "MockNetworkManager.h"
+#include "platform/PlatformError.h"
+#include "platform/linux/DBusCalls.h"
+#include "platform/linux/NetworkManagerWiFi.h"
+#include "platform/linux/SignalQuality.h"
+
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using linuxtest::Await;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString kManager = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString kWireless = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
+const QString kAccessPoint = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
+const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString kTemplate = QStringLiteral("/org/freedesktop");
+
+constexpr unsigned kDisconnected = 30;
+constexpr unsigned kActivated = 100;
+constexpr unsigned kPrivacy = 0x1;
+constexpr unsigned kWpaPskTkip = 0x144;
+constexpr unsigned kRsnPskCcmp = 0x188;
+
+QVariant Path(const QString& path) { return QVariant::fromValue(QDBusObjectPath(path)); }
+
+std::shared_ptr<const PasswordCredential> Password(const char* text) {
+    auto credential = std::make_shared<PasswordCredential>();
+    credential->Password = Secret(QString::fromUtf8(text));
+    return credential;
+}
+
+class NetworkManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Fails rather than skips: CI installs dbus and python3-dbusmock for these tests.
+        ASSERT_TRUE(mock_.Error().isEmpty()) << mock_.Error().toStdString();
+    }
+
+    std::shared_ptr<NetworkManagerWiFi> Backend(std::chrono::milliseconds scanTimeout = 5s,
+                                                std::chrono::milliseconds connectTimeout = 5s) {
+        NetworkManagerOptions options;
+        options.bus = mock_.Bus();
+        options.scanTimeout = scanTimeout;
+        options.connectTimeout = connectTimeout;
+        return NetworkManagerWiFi::Create(options);
+    }
+
+    QString AddDevice(const QString& interfaceName, const QString& mac,
+                      unsigned state = kDisconnected) {
+        return mock_.AddWiFiDevice(interfaceName + QStringLiteral("dev"), interfaceName, state,
+                                   mac);
+    }
+
+    std::shared_ptr<WiFiAdapter> Open(NetworkManagerWiFi& backend, const QString& id) {
+        auto adapter = Await(backend.FromIdAsync(id));
+        EXPECT_NE(adapter, nullptr) << id.toStdString();
+        return adapter;
+    }
+
+    // Makes AddAndActivateConnection answer with a new connection and attempt of its own. The
+    // attempt starts in initialState; with failAfterMs it then fails with the given reasons.
+    void ScriptActivation(unsigned initialState, int failAfterMs = -1, unsigned activeReason = 0,
+                          unsigned deviceReason = 0) {
+        const QString code =
+            QStringLiteral(
+                "n = getattr(self, 'attempts', 0) + 1\n"
+                "self.attempts = n\n"
+                "conn = '/org/freedesktop/NetworkManager/Settings/attempt%1' % n\n"
+                "active = '/org/freedesktop/NetworkManager/ActiveConnection/attempt%1' % n\n"
+                "self.AddObject(conn, 'org.freedesktop.NetworkManager.Settings.Connection', "
+                "{'Unsaved': False}, [('Delete', '', '', '')])\n"
+                "self.AddObject(active, 'org.freedesktop.NetworkManager.Connection.Active', "
+                "{'State': dbus.UInt32(%2), 'Id': 'attempt', 'Connection': dbus.ObjectPath(conn), "
+                "'Default': True, 'Default6': False}, [])\n"
+                "from gi.repository import GLib\n"
+                "def finish(path=active, dev=args[1]):\n"
+                "    objects[dev].props['org.freedesktop.NetworkManager.Device']['StateReason'] = "
+                "dbus.Struct((dbus.UInt32(120), dbus.UInt32(%3)), signature='uu')\n"
+                "    objects[path].UpdateProperties("
+                "'org.freedesktop.NetworkManager.Connection.Active', {'State': dbus.UInt32(4)})\n"
+                "    objects[path].EmitSignal('org.freedesktop.NetworkManager.Connection.Active', "
+                "'StateChanged', 'uu', [dbus.UInt32(4), dbus.UInt32(%4)])\n"
+                "    return False\n"
+                "if %5 >= 0:\n"
+                "    GLib.timeout_add(%5, finish)\n"
+                "ret = (dbus.ObjectPath(conn), dbus.ObjectPath(active))\n")
+                .arg(QStringLiteral("%d"))
+                .arg(initialState)
+                .arg(deviceReason)
+                .arg(activeReason)
+                .arg(failAfterMs);
+        mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection"),
+                        QStringLiteral("a{sa{sv}}oo"), QStringLiteral("oo"), code);
+    }
+
+    dbus::Settings LastAddedSettings() {
+        const QVariantList args =
+            mock_.LastCallArguments(kManagerPath, QStringLiteral("AddAndActivateConnection"));
+        EXPECT_EQ(args.size(), 3);
+        const auto settings = dbus::AsSettings(args.value(0));
+        EXPECT_TRUE(settings.has_value());
+        return settings.value_or(dbus::Settings{});
+    }
+
+    MockNetworkManager mock_;
+};
+
+WiFiAvailableNetwork Entry(const QString& ssid, const QString& bssid,
+                           NetworkAuthenticationType auth, NetworkEncryptionType enc) {
+    WiFiAvailableNetwork network;
+    network.Ssid = ssid;
+    network.Bssid = bssid;
+    network.SecuritySettings = NetworkSecuritySettings{auth, enc};
+    return network;
+}
+
+// One row of a real `nmcli dev wifi` table.
+struct NmcliRow {
+    QString ssid; // "" for "--"
+    QString bssid;
+    unsigned frequency = 0;
+    unsigned signal = 0;
+    QString security;
+    bool active = false;
+};
+
+std::vector<NmcliRow> ReadNmcliTable() {
+    QFile file(QStringLiteral(TOLVANE_REALDATA_DIR
+                              "/scans/nmcli-01-ubuntuforums-us-24ap-2g.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "missing fixture";
+    static const QRegularExpression kRow(QStringLiteral(
+        R"(^(.+?)\s{2,}([0-9A-F:]{17})\s+Infra\s+\d+\s+(\d+) MHz\s+\S+ Mbit/s\s+(\d+)\s+\S+\s+(.+?)\s+(yes|no)\b)"));
+    std::vector<NmcliRow> rows;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const auto match = kRow.match(QString::fromUtf8(line));
+        if (!match.hasMatch()) {
+            continue;
+        }
+        NmcliRow row;
+        row.ssid = match.captured(1).trimmed() == QLatin1String("--") ? QString()
+                                                                      : match.captured(1).trimmed();
+        row.bssid = match.captured(2);
+        row.frequency = match.captured(3).toUInt();
+        row.signal = match.captured(4).toUInt();
+        row.security = match.captured(5).trimmed();
+        row.active = match.captured(6) == QLatin1String("yes");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// ---- adapters and access ----------------------------------------------------------------------
+
+TEST_F(NetworkManagerTest, WiFiDevicesAreTheAdaptersWithStableIds) {
+    const QString second = AddDevice(QStringLiteral("wlan1"), QStringLiteral("AA:BB:CC:00:00:01"));
+    const QString first = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.Mock(kTemplate, QStringLiteral("AddEthernetDevice"),
+               {QStringLiteral("ethdev"), QStringLiteral("eth0"), 100});
+    // Not managed is "not enabled"; a device whose radio is off is still enabled.
+    mock_.Update(second, kDevice, {{QStringLiteral("Managed"), false}});
+    mock_.Update(first, kDevice, {{QStringLiteral("State"), QVariant::fromValue<uint>(20)}});
+
+    const auto backend = Backend();
+    EXPECT_TRUE(Await(backend->HasWiFiDevice()));
+    auto list = Await(backend->FindAllAsync());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Id, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    EXPECT_EQ(list[0].Name, QStringLiteral("wlan0 (dbusmock)"));
+    EXPECT_TRUE(list[0].IsEnabled);
+    EXPECT_EQ(list[1].Id, QStringLiteral("wifi:aa:bb:cc:00:00:01"));
+    EXPECT_FALSE(list[1].IsEnabled);
+
+    // Two devices claiming one permanent address, or none usable: the interface name.
+    mock_.Update(first, kWireless, {{QStringLiteral("PermHwAddress"), QStringLiteral("AA:BB:CC:00:00:01")}});
+    list = Await(backend->FindAllAsync());
+    EXPECT_EQ(list[0].Id, QStringLiteral("wifi:wlan0"));
+    EXPECT_EQ(list[1].Id, QStringLiteral("wifi:wlan1"));
+    mock_.Update(first, kWireless, {{QStringLiteral("PermHwAddress"), QVariant::fromValue<uint>(7)}});
+    mock_.Update(second, kWireless, {{QStringLiteral("PermHwAddress"), QStringLiteral("00:00:00:00:00:00")}});
+    list = Await(backend->FindAllAsync());
+    EXPECT_EQ(list[0].Id, QStringLiteral("wifi:wlan0"));
+    EXPECT_EQ(list[1].Id, QStringLiteral("wifi:wlan1"));
+
+    EXPECT_EQ(Await(backend->FromIdAsync(QStringLiteral("wifi:gone"))), nullptr);
+}
+
+TEST_F(NetworkManagerTest, AccessFollowsNetworkManagersPermissions) {
+    AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    const auto backend = Backend();
+    EXPECT_EQ(Await(backend->RequestAccessAsync()), WiFiAccessStatus::Allowed);
+    mock_.AddMethod(kManagerPath, kManager, QStringLiteral("GetPermissions"), QString(),
+                    QStringLiteral("a{ss}"),
+                    QStringLiteral("ret = {'org.freedesktop.NetworkManager.network-control': "
+                                   "'no'}"));
+    EXPECT_EQ(Await(backend->RequestAccessAsync()), WiFiAccessStatus::DeniedBySystem);
+    mock_.AddMethod(kManagerPath, kManager, QStringLiteral("GetPermissions"), QString(),
+                    QStringLiteral("a{ss}"),
+                    QStringLiteral("ret = {'org.freedesktop.NetworkManager.network-control': "
+                                   "'auth'}"));
+    EXPECT_EQ(Await(backend->RequestAccessAsync()), WiFiAccessStatus::Allowed);
+}
+
+TEST(NetworkManagerAbsentTest, NoServiceOnTheBus) {
+    MockNetworkManager bus(false);
+    ASSERT_TRUE(bus.Error().isEmpty()) << bus.Error().toStdString();
+    NetworkManagerOptions options;
+    options.bus = bus.Bus();
+    const auto backend = NetworkManagerWiFi::Create(options);
+    EXPECT_EQ(Await(backend->RequestAccessAsync()), WiFiAccessStatus::Unspecified);
+    EXPECT_FALSE(Await(backend->HasWiFiDevice()));
+    EXPECT_THROW(Await(backend->FindAllAsync()), PlatformError);
+}
+
+// ---- scanning and the report ------------------------------------------------------------------
+
+TEST_F(NetworkManagerTest, ReportOfARealScanWithATimestampFixedPerScan) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    const std::vector<NmcliRow> rows = ReadNmcliTable();
+    ASSERT_EQ(rows.size(), 23u);
+    int index = 0;
+    for (const NmcliRow& row : rows) {
+        unsigned wpa = 0;
+        unsigned rsn = 0;
+        if (row.security.contains(QLatin1String("WPA1"))) {
+            wpa = kWpaPskTkip;
+        }
+        if (row.security.contains(QLatin1String("WPA2"))) {
+            rsn = kRsnPskCcmp;
+        }
+        const unsigned flags = row.security == QLatin1String("--") ? 0 : kPrivacy;
+        mock_.AddAccessPoint(device, QStringLiteral("ap%1").arg(index++), row.ssid.toUtf8(),
+                             row.bssid, row.frequency, row.signal, flags, wpa, rsn);
+    }
+    mock_.MakeScansWork(device, 100);
+
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->NetworkReport(), nullptr); // never scanned
+
+    Await(adapter->ScanAsync());
+    const auto report = adapter->NetworkReport();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->AvailableNetworks.has_value());
+    ASSERT_EQ(report->AvailableNetworks->size(), rows.size());
+    for (const NmcliRow& row : rows) {
+        SCOPED_TRACE(row.bssid.toStdString());
+        const auto found = std::find_if(
+            report->AvailableNetworks->begin(), report->AvailableNetworks->end(),
+            [&row](const WiFiAvailableNetwork& n) { return n.Bssid == row.bssid.toLower(); });
+        ASSERT_NE(found, report->AvailableNetworks->end());
+        EXPECT_EQ(found->Ssid, row.ssid);
+        EXPECT_EQ(found->ChannelCenterFrequencyInKilohertz, static_cast<int>(row.frequency) * 1000);
+        EXPECT_DOUBLE_EQ(found->NetworkRssiInDecibelMilliwatts,
+                         DbmFromPercentage(static_cast<int>(row.signal)));
+        EXPECT_EQ(found->SignalBars, SignalBarsFromDbm(found->NetworkRssiInDecibelMilliwatts));
+        EXPECT_EQ(found->NetworkKind, WiFiNetworkKind::Infrastructure);
+        ASSERT_TRUE(found->SecuritySettings.has_value());
+        using A = NetworkAuthenticationType;
+        using E = NetworkEncryptionType;
+        const auto expected =
+            row.security == QLatin1String("--")     ? std::pair{A::Open80211, E::None}
+            : row.security == QLatin1String("WEP")  ? std::pair{A::Open80211, E::Wep}
+            : row.security == QLatin1String("WPA1") ? std::pair{A::WpaPsk, E::Tkip}
+                                                    : std::pair{A::RsnaPsk, E::Ccmp};
+        EXPECT_EQ(found->SecuritySettings->NetworkAuthenticationType, expected.first);
+        EXPECT_EQ(found->SecuritySettings->NetworkEncryptionType, expected.second);
+    }
+
+    // Read again, or through a freshly opened adapter: the same scan, the same timestamp.
+    EXPECT_EQ(adapter->NetworkReport()->Timestamp, report->Timestamp);
+    const auto reopened = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->NetworkReport()->Timestamp, report->Timestamp);
+
+    Await(adapter->ScanAsync());
+    EXPECT_GT(adapter->NetworkReport()->Timestamp, report->Timestamp);
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 2);
+}
+
+TEST_F(NetworkManagerTest, RefusedScanRequestWaitsForTheNextScan) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("a"), "Cafe", QStringLiteral("02:00:00:00:00:01"),
+                         2412, 70, 0, 0, 0);
+    mock_.MakeScansWork(device, 300, /*refuse=*/true, /*endAnyway=*/true);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    Await(adapter->ScanAsync());
+    ASSERT_NE(adapter->NetworkReport(), nullptr);
+    EXPECT_EQ(adapter->NetworkReport()->AvailableNetworks->size(), 1u);
+}
+
+TEST_F(NetworkManagerTest, ScanWaitIsBounded) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.MakeScansWork(device, 0, /*refuse=*/true, /*endAnyway=*/false);
+    const auto backend = Backend(700ms);
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THROW(Await(adapter->ScanAsync()), PlatformTimeout);
+    EXPECT_GE(timer.elapsed(), 600);
+    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_EQ(adapter->NetworkReport(), nullptr);
+}
+
+TEST_F(NetworkManagerTest, DeviceWithItsRadioOffFailsAtOnce) {
+    const QString device =
+        AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"), 20);
+    mock_.MakeScansWork(device, 100);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_THROW(Await(adapter->ScanAsync()), PlatformError);
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 0);
+}
+
+TEST_F(NetworkManagerTest, OddAccessPointPropertiesGetFallbacks) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.Update(device, kWireless, {{QStringLiteral("LastScan"), QVariant::fromValue<qint64>(100000)}});
+    const QString odd = mock_.AddAccessPoint(device, QStringLiteral("odd"), QByteArray("\xff\xfe" "AB"),
+                                             QStringLiteral("02:00:00:00:00:01"), 2437, 50, 0, 0,
+                                             0);
+    const QString hidden = mock_.AddAccessPoint(device, QStringLiteral("hidden"),
+                                                QByteArray(6, '\0'),
+                                                QStringLiteral("02:00:00:00:00:02"), 5180, 50,
+                                                kPrivacy, 0, kRsnPskCcmp);
+    const QString wrongTypes = mock_.AddAccessPoint(device, QStringLiteral("types"), "T",
+                                                    QStringLiteral("02:00:00:00:00:03"), 2412, 50,
+                                                    0, 0, 0);
+    const QString stale = mock_.AddAccessPoint(device, QStringLiteral("stale"), "Old",
+                                               QStringLiteral("02:00:00:00:00:04"), 2412, 50, 0,
+                                               0, 0);
+    mock_.Update(wrongTypes, kAccessPoint,
+                 {{QStringLiteral("HwAddress"), QVariant::fromValue<uint>(12)},
+                  {QStringLiteral("Strength"), QStringLiteral("strong")},
+                  {QStringLiteral("Frequency"), QStringLiteral("2412")},
+                  {QStringLiteral("Ssid"), QStringLiteral("not bytes")}});
+    // Seen by the boot clock at 90 s, 10 s and more before the scan at 101 s: gone.
+    for (const QString& ap : {odd, hidden, wrongTypes}) {
+        mock_.Update(ap, kAccessPoint, {{QStringLiteral("LastSeen"), 100}});
+    }
+    mock_.Update(stale, kAccessPoint, {{QStringLiteral("LastSeen"), 80}});
+    mock_.MakeScansWork(device, 50);
+
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    Await(adapter->ScanAsync());
+    const auto& entries = *adapter->NetworkReport()->AvailableNetworks;
+    ASSERT_EQ(entries.size(), 3u);
+    const auto byBssid = [&entries](const std::optional<QString>& bssid) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [&bssid](const WiFiAvailableNetwork& n) { return n.Bssid == bssid; });
+    };
+    const auto oddEntry = byBssid(QStringLiteral("02:00:00:00:00:01"));
+    ASSERT_NE(oddEntry, entries.end());
+    EXPECT_EQ(oddEntry->Ssid, QStringLiteral("\uFFFD\uFFFDAB"));
+    const auto hiddenEntry = byBssid(QStringLiteral("02:00:00:00:00:02"));
+    ASSERT_NE(hiddenEntry, entries.end());
+    EXPECT_EQ(hiddenEntry->Ssid, QString());
+    EXPECT_EQ(hiddenEntry->ChannelCenterFrequencyInKilohertz, 5180000);
+    const auto typed = byBssid(std::nullopt);
+    ASSERT_NE(typed, entries.end());
+    EXPECT_EQ(typed->Ssid, QString());
+    EXPECT_EQ(typed->ChannelCenterFrequencyInKilohertz, 0);
+    EXPECT_DOUBLE_EQ(typed->NetworkRssiInDecibelMilliwatts, DbmFromPercentage(0));
+}
+
+// ---- the connected network ----------------------------------------------------------------------
+
+TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareOneAdapterId) {
+    const QString device =
+        AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"), kDisconnected);
+    const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76,
+                                            kPrivacy, 0, kRsnPskCcmp);
+    mock_.AddAccessPoint(device, QStringLiteral("other"), "Other",
+                         QStringLiteral("02:00:00:00:00:09"), 2412, 40, 0, 0, 0);
+    const QString connection =
+        mock_.Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                   {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
+            .arguments()
+            .value(0)
+            .toString();
+    const QString active =
+        mock_.Mock(kTemplate, QStringLiteral("AddActiveConnection"),
+                   {QStringList{device}, connection, ap, QStringLiteral("home"),
+                    QVariant::fromValue<uint>(2)})
+            .arguments()
+            .value(0)
+            .toString();
+    mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+    mock_.Update(device, kDevice,
+                 {{QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(4)},
+                  {QStringLiteral("Metered"), QVariant::fromValue<uint>(1)}});
+    mock_.MakeScansWork(device, 50);
+
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    Await(adapter->ScanAsync());
+    const auto networkAdapter = adapter->NetworkAdapter();
+    ASSERT_NE(networkAdapter, nullptr);
+    const QUuid id = NetworkAdapterIdFor(QStringLiteral("wlan0"));
+    EXPECT_EQ(networkAdapter->NetworkAdapterId(), id);
+    EXPECT_EQ(networkAdapter->IanaInterfaceType(), kIanaInterfaceTypeIeee80211);
+
+    const auto profile = Await(networkAdapter->GetConnectedProfileAsync());
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->IsWlanConnectionProfile());
+    EXPECT_EQ(profile->WlanConnectionProfileDetails->GetConnectedSsid(), QStringLiteral("Home"));
+    EXPECT_EQ(profile->GetNetworkConnectivityLevel(), NetworkConnectivityLevel::InternetAccess);
+    ASSERT_TRUE(profile->GetConnectionCost().has_value());
+    EXPECT_EQ(profile->GetConnectionCost()->NetworkCostType, NetworkCostType::Variable);
+    // The same texts as the scan entry of that access point.
+    const auto& entries = *adapter->NetworkReport()->AvailableNetworks;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& n) {
+        return n.Bssid == QStringLiteral("d0:37:42:c0:78:67");
+    });
+    ASSERT_NE(entry, entries.end());
+    ASSERT_TRUE(profile->NetworkSecuritySettings.has_value());
+    EXPECT_EQ(profile->NetworkSecuritySettings->NetworkAuthenticationType,
+              entry->SecuritySettings->NetworkAuthenticationType);
+    EXPECT_EQ(profile->NetworkSecuritySettings->NetworkEncryptionType,
+              entry->SecuritySettings->NetworkEncryptionType);
+    ASSERT_NE(profile->NetworkAdapter, nullptr);
+    EXPECT_EQ(profile->NetworkAdapter->NetworkAdapterId(), id);
+    EXPECT_EQ(profile->NetworkAdapter->InboundMaxBitsPerSecond(), 5400000u); // Bitrate 5400 kb/s
+
+    const auto information = backend->Information();
+    const auto identifiers = Await(information->GetLanIdentifiers());
+    ASSERT_EQ(identifiers.size(), 1u);
+    EXPECT_EQ(identifiers[0].NetworkAdapterId, id);
+    ASSERT_TRUE(identifiers[0].InfrastructureId.has_value());
+    EXPECT_EQ(identifiers[0].InfrastructureId->Value,
+              (std::vector<std::uint8_t>{0xD0, 0x37, 0x42, 0xC0, 0x78, 0x67}));
+
+    mock_.AddProperty(kManagerPath, kManager, QStringLiteral("PrimaryConnection"), Path(active));
+    const auto internet = Await(information->GetInternetConnectionProfile());
+    ASSERT_NE(internet, nullptr);
+    EXPECT_EQ(internet->WlanConnectionProfileDetails->GetConnectedSsid(), QStringLiteral("Home"));
+    EXPECT_EQ(internet->NetworkAdapter->NetworkAdapterId(), id);
+
+    // Still getting its address: not yet a connection.
+    mock_.Update(device, kDevice, {{QStringLiteral("State"), QVariant::fromValue<uint>(70)}});
+    EXPECT_EQ(Await(networkAdapter->GetConnectedProfileAsync()), nullptr);
+}
+
+// ---- connecting -------------------------------------------------------------------------------
+
+TEST_F(NetworkManagerTest, ConnectWithPasswordAddsAndActivatesAConnection) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76,
+                                            kPrivacy, 0, kRsnPskCcmp);
+    ScriptActivation(2);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    const auto result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic, Password("correct horse")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::Success);
+
+    const QVariantList args =
+        mock_.LastCallArguments(kManagerPath, QStringLiteral("AddAndActivateConnection"));
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[1].value<QDBusObjectPath>().path(), device);
+    EXPECT_EQ(args[2].value<QDBusObjectPath>().path(), ap);
+    const dbus::Settings settings = LastAddedSettings();
+    EXPECT_EQ(settings[QStringLiteral("connection")][QStringLiteral("autoconnect")], true);
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless")][QStringLiteral("ssid")].toByteArray(),
+              QByteArray("Home"));
+    EXPECT_FALSE(settings[QStringLiteral("802-11-wireless")].contains(QStringLiteral("hidden")));
+    const QVariantMap security = settings[QStringLiteral("802-11-wireless-security")];
+    EXPECT_EQ(security[QStringLiteral("key-mgmt")], QStringLiteral("wpa-psk"));
+    EXPECT_EQ(security[QStringLiteral("psk")], QStringLiteral("correct horse"));
+    // A connection that worked stays.
+    EXPECT_EQ(mock_.CallCount(QStringLiteral("/org/freedesktop/NetworkManager/Settings/attempt1"),
+                              QStringLiteral("Delete")),
+              0);
+}
+
+TEST_F(NetworkManagerTest, ConnectToAHiddenOpenNetworkByItsTypedName) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("hidden"), QByteArray(),
+                         QStringLiteral("02:00:00:00:00:07"), 5180, 60, 0, 0, 0);
+    ScriptActivation(2);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    const auto result = Await(adapter->ConnectAsync(
+        Entry(QString(), QStringLiteral("02:00:00:00:00:07"), NetworkAuthenticationType::Open80211,
+              NetworkEncryptionType::None),
+        WiFiReconnectionKind::Manual, Password(""), QStringLiteral("Lab \u00e9")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::Success);
+    const dbus::Settings settings = LastAddedSettings();
+    EXPECT_EQ(settings[QStringLiteral("connection")][QStringLiteral("autoconnect")], false);
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless")][QStringLiteral("ssid")].toByteArray(),
+              QStringLiteral("Lab \u00e9").toUtf8());
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless")][QStringLiteral("hidden")], true);
+    EXPECT_FALSE(settings.contains(QStringLiteral("802-11-wireless-security")));
+}
+
+TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
+    const QString saved =
+        mock_.Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                   {device, QStringLiteral("saved"), QStringLiteral("Home"), QString()})
+            .arguments()
+            .value(0)
+            .toString();
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    const auto result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::Success);
+    EXPECT_EQ(mock_.CallCount(kManagerPath, QStringLiteral("AddAndActivateConnection")), 0);
+    const QVariantList args =
+        mock_.LastCallArguments(kManagerPath, QStringLiteral("ActivateConnection"));
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0].value<QDBusObjectPath>().path(), saved);
+}
+
+TEST_F(NetworkManagerTest, FailedAttemptsMapToTheirStatusAndLeaveNoConnectionBehind) {
+    struct Case {
+        const char* name;
+        unsigned activeReason;
+        unsigned deviceReason;
+        bool withPassword;
+        WiFiConnectionStatus expected;
+    };
+    const std::vector<Case> cases = {
+        {"no secrets", 9, 0, true, WiFiConnectionStatus::InvalidCredential},
+        {"handshake broken off with a key", 3, 8, true, WiFiConnectionStatus::InvalidCredential},
+        {"network gone", 3, 53, true, WiFiConnectionStatus::NetworkNotAvailable},
+        {"connect timeout", 6, 0, true, WiFiConnectionStatus::Timeout},
+        {"something else", 1, 0, false, WiFiConnectionStatus::UnspecifiedFailure},
+    };
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    int attempt = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptActivation(1, 150, c.activeReason, c.deviceReason);
+        const WiFiAvailableNetwork entry =
+            Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+                  NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
+        // Without a password and without a saved connection, a new one is added as well.
+        const auto result =
+            Await(c.withPassword ? adapter->ConnectAsync(entry, WiFiReconnectionKind::Automatic,
+                                                         Password("wrong password"))
+                                 : adapter->ConnectAsync(entry, WiFiReconnectionKind::Automatic));
+        EXPECT_EQ(result.ConnectionStatus, c.expected);
+        ++attempt;
+        EXPECT_EQ(mock_.CallCount(
+                      QStringLiteral("/org/freedesktop/NetworkManager/Settings/attempt%1").arg(attempt),
+                      QStringLiteral("Delete")),
+                  1);
+    }
+}
+
+TEST_F(NetworkManagerTest, ConnectWaitIsBounded) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
+    ScriptActivation(1); // activating for ever
+    const auto backend = Backend(5s, 800ms);
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic, Password("correct horse")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::Timeout);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(mock_.CallCount(QStringLiteral("/org/freedesktop/NetworkManager/Settings/attempt1"),
+                              QStringLiteral("Delete")),
+              1);
+}
+
+TEST_F(NetworkManagerTest, RefusalsWithoutAnAttempt) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    // 802.1X needs credentials the app has no form for.
+    auto result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Corp"), QStringLiteral("02:00:00:00:00:0a"),
+              NetworkAuthenticationType::Rsna, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic, Password("secret99")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::UnsupportedAuthenticationProtocol);
+    // A WPA key must have 8 to 63 characters.
+    result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic, Password("short")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::InvalidCredential);
+    EXPECT_EQ(mock_.CallCount(kManagerPath, QStringLiteral("AddAndActivateConnection")), 0);
+
+    // NetworkManager refuses the caller.
+    mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection"),
+                    QStringLiteral("a{sa{sv}}oo"), QStringLiteral("oo"),
+                    QStringLiteral("raise dbus.exceptions.DBusException('not authorized', "
+                                   "name='org.freedesktop.NetworkManager.PermissionDenied')"));
+    result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Automatic, Password("correct horse")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::AccessRevoked);
+}
+
+TEST_F(NetworkManagerTest, SwitchingWiFiOn) {
+    AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.Update(kManagerPath, kManager, {{QStringLiteral("WirelessEnabled"), false}});
+    const auto backend = Backend();
+    EXPECT_TRUE(Await(backend->SetWirelessEnabled(true)));
+    EXPECT_EQ(mock_.Property(kManagerPath, kManager, QStringLiteral("WirelessEnabled")), true);
+}
+
+// ---- translations -----------------------------------------------------------------------------
+
+TEST(NetworkManagerTranslationTest, ConnectivityLevels) {
+    using L = NetworkConnectivityLevel;
+    struct Case {
+        std::optional<quint32> ip4, ip6;
+        bool defaultRoute;
+        L expected;
+    };
+    const std::vector<Case> cases = {
+        {4, std::nullopt, false, L::InternetAccess},
+        {2, 1, false, L::ConstrainedInternetAccess},
+        {3, 4, false, L::InternetAccess}, // the better side counts
+        {3, std::nullopt, true, L::LocalAccess},
+        {1, 1, false, L::LocalAccess},
+        // Checks switched off: the default route decides.
+        {0, 0, true, L::InternetAccess},
+        {0, 0, false, L::LocalAccess},
+        {std::nullopt, std::nullopt, true, L::InternetAccess},
+        {99, std::nullopt, false, L::LocalAccess},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConnectivityFromNetworkManager(c.ip4, c.ip6, c.defaultRoute), c.expected)
+            << c.ip4.value_or(-1) << "/" << c.ip6.value_or(-1) << "/" << c.defaultRoute;
+    }
+    EXPECT_EQ(CostFromMetered(1).NetworkCostType, NetworkCostType::Variable);
+    EXPECT_EQ(CostFromMetered(3).NetworkCostType, NetworkCostType::Variable);
+    EXPECT_EQ(CostFromMetered(2).NetworkCostType, NetworkCostType::Unrestricted);
+    EXPECT_EQ(CostFromMetered(4).NetworkCostType, NetworkCostType::Unrestricted);
+    EXPECT_EQ(CostFromMetered(0).NetworkCostType, NetworkCostType::Unknown);
+    EXPECT_EQ(CostFromMetered(77).NetworkCostType, NetworkCostType::Unknown);
+}
+
+TEST(NetworkManagerTranslationTest, SettingsByKeyKind) {
+    const Secret wep(QStringLiteral("abcde"));
+    auto settings = ConnectionSettingsFor(
+        "Old", NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
+        &wep, false, WiFiReconnectionKind::Automatic);
+    auto security = settings[QStringLiteral("802-11-wireless-security")];
+    EXPECT_EQ(security[QStringLiteral("key-mgmt")], QStringLiteral("none"));
+    EXPECT_EQ(security[QStringLiteral("wep-key-type")].toUInt(), 1u);
+    EXPECT_FALSE(security.contains(QStringLiteral("psk")));
+
+    const Secret passphrase(QStringLiteral("a long wep passphrase"));
+    settings = ConnectionSettingsFor(
+        "Old", NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
+        &passphrase, false, WiFiReconnectionKind::Automatic);
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("wep-key-type")]
+                  .toUInt(),
+              2u);
+
+    const Secret sae(QStringLiteral("pw"));
+    settings = ConnectionSettingsFor(
+        "New", NetworkSecuritySettings{NetworkAuthenticationType::Wpa3Sae, NetworkEncryptionType::Ccmp},
+        &sae, false, WiFiReconnectionKind::Automatic);
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("key-mgmt")],
+              QStringLiteral("sae"));
+
+    settings = ConnectionSettingsFor(
+        "Enhanced", NetworkSecuritySettings{NetworkAuthenticationType::Owe, NetworkEncryptionType::Ccmp},
+        nullptr, false, WiFiReconnectionKind::Automatic);
+    EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("key-mgmt")],
+              QStringLiteral("owe"));
+}

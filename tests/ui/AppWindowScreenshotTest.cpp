@@ -1,0 +1,110 @@
+#include "fakes/MemorySettingsContainer.h"
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
+#include "platform/BuildConfig.h"
+#include "platform/DialogTracker.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "platform/WiFiBackend.h"
+#include "shell/App.h"
+#include "shell/AppData.h"
+#include "ui/AppMainWindow.h"
+#include "ui/MainPage.h"
+#include "ui/MainPageView.h"
+#include "ui/QuickDialogService.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QQuickView>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The app as it starts, on the simulated building and in a window (offscreen here): the page
+// must fill with networks, key 3 shows their list, and the picture of the window is kept in the build tree
+// (tests/tolvane-window.png) for people to look at.
+TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
+    const QLocale previousLocale;
+    Tolvane::MainPageView::PrepareApplication();
+    platform::Platform platform;
+    auto scheduler = std::make_shared<platform::QtScheduler>();
+    platform.scheduler = scheduler;
+    auto settings = std::make_shared<fakes::MemorySettingsContainer>();
+    platform.settings = settings;
+    platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
+    platform.theme = std::make_shared<platform::AppTheme>();
+    auto dialogs = std::make_shared<Tolvane::QuickDialogService>();
+    auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
+    platform.dialogs = tracker;
+    platform.dialogTracker = tracker;
+    platform::InstallSimulatedWiFi(platform, QString());
+    // A user who has chosen a region and seen this version: no prompt covers the page.
+    settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
+
+    {
+        Tolvane::App app(platform);
+        Tolvane::AppMainWindow window(platform, dialogs);
+        settings->values[QStringLiteral("lastAppVersion")] =
+            QStringLiteral("%1.%2.%3")
+                .arg(platform::build::kVersionMajor)
+                .arg(platform::build::kVersionMinor)
+                .arg(platform::build::kVersionPatch);
+        app.OnLaunched(window, QString());
+        ASSERT_TRUE(window.HasPage());
+        Tolvane::MainPage& page = *window.Page();
+        QQuickView& view = window.View()->Window();
+        view.resize(900, 760);
+
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() &&
+               (page.networkData->networkItemsExcellent.Count() < 5 ||
+                page.GridProgressRing->Visibility() == platform::Visibility::Visible ||
+                !page.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")))) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        EXPECT_GE(page.networkData->networkItemsExcellent.Count(), 5);
+        EXPECT_EQ(page.GridProgressRing->Visibility(), platform::Visibility::Collapsed);
+        EXPECT_TRUE(page.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")));
+        // The list of networks, reached the way a user does: key 3.
+        EXPECT_TRUE(page.Window().ReportKeyDown(Qt::Key_3, Qt::NoModifier));
+        EXPECT_EQ(page.tabKind, "network");
+        // A moment more for the view to draw what the page now holds.
+        QDeadlineTimer settle(1000);
+        while (!settle.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+
+        const QImage image = view.grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(QStringLiteral("tolvane-window.png")));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        EXPECT_GT(colours.size(), 8) << "the window is blank";
+
+        // The real clock goes on after this test: let the model finish the work it has in
+        // flight while it still exists, so that nothing of it resumes in a later test.
+        page.timer->Stop();
+        page.wiFiScan->timer->Stop();
+        QDeadlineTimer drain(10000);
+        while (!drain.hasExpired() &&
+               (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        QDeadlineTimer rest(1500);
+        while (!rest.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+    QLocale::setDefault(previousLocale);
+    Tolvane::AppData::messageBoxAlreadyOpen = false;
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "PageTestPlatform.h"
+
+#include "platform/WiFiBackend.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using pagetest::PageFixture;
+using platform::milliseconds;
+using platform::Visibility;
+
+// A page on the simulated building, so that starting the scan engine finds an adapter.
+struct StartedPageFixture : PageFixture {
+    StartedPageFixture() { platform::InstallSimulatedWiFi(platform, QString()); }
+
+    // Virtual time in small steps; the channel rating's worker threads report back through the
+    // event loop in between.
+    void RunFor(milliseconds duration) {
+        for (milliseconds passed{0}; passed < duration; passed += milliseconds{50}) {
+            scheduler->AdvanceBy(milliseconds{50});
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+};
+
+struct WhatsNewCase {
+    const char* name;
+    const char* lastAppVersion; // "current" stands for this build's version
+    const char* lastLocation;
+    bool guardSet;
+    bool dialogShown;
+    const char* versionAfter;
+};
+
+class WhatsNewTest : public StartedPageFixture,
+                     public testing::WithParamInterface<WhatsNewCase> {};
+
+TEST_P(WhatsNewTest, ShownOnlyAfterAnUpdateWithARegionAndNoOtherDialog) {
+    const WhatsNewCase& c = GetParam();
+    auto& p = MakePage(QString::fromLatin1(c.lastLocation));
+    const QString current = p.GetCurrentAppVersion();
+    const auto version = [&](const char* v) {
+        return QLatin1String(v) == QLatin1String("current") ? current : QString::fromLatin1(v);
+    };
+    p.appSettings->SetLastAppVersion(version(c.lastAppVersion));
+    Tolvane::AppData::messageBoxAlreadyOpen = c.guardSet;
+    p.AppStartToDo();
+    EXPECT_EQ(dialogs->IsShowing(), c.dialogShown);
+    EXPECT_EQ(p.appSettings->LastAppVersion(), version(c.versionAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhatsNewTest,
+    testing::Values(WhatsNewCase{"FirstStartStoresSilently", "", "", false, false, "current"},
+                    WhatsNewCase{"FirstStartWithRegion", "", "EU", false, false, "current"},
+                    WhatsNewCase{"UpdateWithRegion", "0.9.0", "EU", false, true, "0.9.0"},
+                    WhatsNewCase{"UpdateWithoutRegion", "0.9.0", "", false, false, "0.9.0"},
+                    WhatsNewCase{"UpdateWhileADialogIsOpen", "0.9.0", "EU", true, false,
+                                 "0.9.0"},
+                    WhatsNewCase{"SameVersion", "current", "EU", false, false, "current"}),
+    [](const testing::TestParamInfo<WhatsNewCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartedPageFixture, WhatsNewDismissedByEscapeStoresTheVersion) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
+    p.AppStartToDo();
+    ASSERT_TRUE(dialogs->IsShowing());
+    const platform::MessageDialog& shown = dialogs->Last();
+    EXPECT_TRUE(shown.Content.endsWith(QStringLiteral(" \"") + p.AboutButton->Label() +
+                                       QStringLiteral("\"!")));
+    EXPECT_TRUE(shown.Title.endsWith(QStringLiteral(" ") + p.GetCurrentAppVersion()));
+    ASSERT_EQ(shown.Commands.size(), 2U);
+    EXPECT_EQ(shown.Commands[0].Id, "Open changelog");
+    EXPECT_EQ(shown.Commands[1].Id, "DismissWhatsNew");
+    EXPECT_EQ(shown.DefaultCommandIndex, 1);
+    EXPECT_EQ(shown.CancelCommandIndex, 1);
+
+    dialogs->Dismiss();
+    EXPECT_EQ(p.appSettings->LastAppVersion(), p.GetCurrentAppVersion());
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+}
+
+TEST_F(StartedPageFixture, AResumeKeepsTheGuardOfADialogStillOnScreen) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
+    p.AppStartToDo();
+    ASSERT_TRUE(dialogs->IsShowing());
+    const auto suspend = [&] {
+        [](platform::AppSuspension& s) -> QCoro::Task<> {
+            co_await s.SuspendAsync(milliseconds{5000});
+        }(*platform.suspension);
+    };
+    suspend();
+    platform.suspension->Resume();
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen) << "a second dialog could open over it";
+    EXPECT_FALSE(p.hasResumed);
+    EXPECT_EQ(dialogs->OpenCount(), 1U) << "the restart asked for no second what's-new dialog";
+
+    dialogs->Answer(QStringLiteral("DismissWhatsNew"));
+    Tolvane::AppData::messageBoxAlreadyOpen = true; // left behind by a dialog already gone
+    suspend();
+    platform.suspension->Resume();
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+}
+
+TEST_F(StartedPageFixture, SuspendingWithTheTileOffCompletesAtOnce) {
+    auto& p = MakePage();
+    p.appSettings->SetEnableLiveTile(false);
+    std::optional<bool> done;
+    [](platform::AppSuspension& s, std::optional<bool>& result) -> QCoro::Task<> {
+        result = co_await s.SuspendAsync(milliseconds{5000});
+    }(*platform.suspension, done);
+    EXPECT_EQ(done, std::optional<bool>(true));
+}
+
+TEST(ShortenAddressForTileTest, KeepsTheLastGroupsOfAnIpv6Address) {
+    using Tolvane::MainPage;
+    EXPECT_EQ(MainPage::ShortenAddressForTile("2001:0db8:85a3:0000:0000:8a2e:0370:7334"),
+              QString(QChar(0x2026)) + ":0000:8a2e:0370:7334");
+    EXPECT_EQ(MainPage::ShortenAddressForTile("203.0.113.7"), "203.0.113.7");
+    EXPECT_EQ(MainPage::ShortenAddressForTile(""), "");
+}
+
+TEST_F(PageFixture, DialogCommandsStoreTheirChoiceAndAlwaysReleaseTheGuard) {
+    auto& p = MakePage();
+    const auto run = [&](const char* id) {
+        Tolvane::AppData::messageBoxAlreadyOpen = true;
+        p.CommandInvokedHandler(platform::UICommand{QString(), QString::fromLatin1(id)});
+        EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen) << id;
+    };
+    run("OK");
+    run("Something unknown");
+    EXPECT_EQ(lifetime->exitRequests, 0);
+    run("Go dark");
+    EXPECT_EQ(p.appSettings->UseTheme(), "Dark");
+    EXPECT_EQ(lifetime->exitRequests, 1);
+    run("Language_de");
+    EXPECT_EQ(p.appSettings->UseLanguage(), "de");
+    EXPECT_EQ(lifetime->exitRequests, 2);
+    run("Language_xx");
+    EXPECT_EQ(p.appSettings->UseLanguage(), "de");
+    EXPECT_EQ(lifetime->exitRequests, 2);
+    run("Change adapter");
+    EXPECT_FALSE(p.wiFiScan->initAdapterAtFirstStartMoreThanOne);
+    run("Change adapter, open settings");
+    EXPECT_TRUE(p.SplitViewSettings->IsPaneOpen());
+}
+
+TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    EXPECT_TRUE(p.appSettingsInitialized);
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
+    EXPECT_TRUE(p.timer->IsEnabled());
+    RunFor(milliseconds{20000});
+    EXPECT_TRUE(p.launched);
+    EXPECT_GT(p.networkData->networkItemsExcellent.Count(), 5);
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Collapsed);
+    EXPECT_TRUE(p.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")));
+    EXPECT_EQ(p.timer->Interval(), milliseconds{10 * p.delayInMsNormal});
+    EXPECT_EQ(dialogs->ShownCount(), 0U);
+}
+
+} // namespace

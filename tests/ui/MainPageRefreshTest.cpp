@@ -1,0 +1,230 @@
+#include "PageTestPlatform.h"
+
+namespace {
+
+using pagetest::PageFixture;
+using platform::milliseconds;
+using platform::Visibility;
+
+enum class TaskState { None, Running, Done };
+
+struct NewDataCase {
+    const char* name;
+    TaskState task;
+    bool hasChanged;
+    bool updateUI;
+    bool windowSizeHasChanged;
+    bool markForManualSort;
+    bool markForFiltersUpdatedInCollection;
+    bool expected;
+};
+
+class NewDataTest : public PageFixture, public testing::WithParamInterface<NewDataCase> {};
+
+TEST_P(NewDataTest, TruthTable) {
+    const NewDataCase& c = GetParam();
+    auto& p = MakePage();
+    if (c.task == TaskState::Running) {
+        p.task = [](fakes::VirtualScheduler& s) -> QCoro::Task<> {
+            co_await s.Delay(milliseconds{3600000});
+        }(*scheduler);
+    } else if (c.task == TaskState::Done) {
+        p.task = []() -> QCoro::Task<> { co_return; }();
+    }
+    p.wiFiScan->hasChanged = c.hasChanged;
+    p.updateUI = c.updateUI;
+    p.windowSizeHasChanged = c.windowSizeHasChanged;
+    p.networkData->markForManualSort = c.markForManualSort;
+    p.networkData->markForFiltersUpdatedInCollection = c.markForFiltersUpdatedInCollection;
+    EXPECT_EQ(p.NewDataAvailable(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewDataTest,
+    testing::Values(
+        NewDataCase{"NothingNew", TaskState::None, false, false, false, false, false, false},
+        NewDataCase{"ScanWithoutTask", TaskState::None, true, false, false, false, false, true},
+        NewDataCase{"ScanAfterDoneTask", TaskState::Done, true, false, false, false, false, true},
+        // A scan that finished while the model still merges the last one waits.
+        NewDataCase{"ScanWhileRunning", TaskState::Running, true, false, false, false, false,
+                    false},
+        NewDataCase{"UpdateUIWhileRunning", TaskState::Running, false, true, false, false, false,
+                    true},
+        NewDataCase{"SizeWhileRunning", TaskState::Running, false, false, true, false, false,
+                    true},
+        NewDataCase{"SortRequestWhileRunning", TaskState::Running, false, false, false, true,
+                    false, true},
+        NewDataCase{"FilterRequestWhileRunning", TaskState::Running, false, false, false, false,
+                    true, true},
+        NewDataCase{"DoneTaskNoScan", TaskState::Done, false, false, false, false, false, false}),
+    [](const testing::TestParamInfo<NewDataCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PageFixture, LoopRunsAtOneMsUntilTheFirstRefreshThenAtTenTimesTheInterval) {
+    auto& p = MakePage();
+    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+    Settle();
+    ScanFinished(Report(3));
+    p.dispatcherTimer_Tick();
+    EXPECT_TRUE(p.intervalSet);
+    EXPECT_EQ(p.timer->Interval(), milliseconds{500});
+    EXPECT_TRUE(p.timer->IsEnabled());
+
+    // A press asks for a refresh at once: 1 ms until a refresh without a pending request.
+    p.buttonPressed = true;
+    p.Refresh();
+    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+    EXPECT_FALSE(p.buttonPressed);
+    p.wiFiScan->hasChanged = true;
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.timer->Interval(), milliseconds{500});
+}
+
+TEST_F(PageFixture, LoopPaceFollowsTheIntervalSetting) {
+    Store(QStringLiteral("intervalValue"), std::int32_t{5});
+    auto& p = MakePage();
+    p.ChangeSliderPerformanceInterval();
+    EXPECT_EQ(p.delayInMsNormal, 500);
+    Settle();
+    ScanFinished(Report(1));
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.timer->Interval(), milliseconds{5000});
+}
+
+TEST_F(PageFixture, FirstRunKeepsTheRegionPaneOpenAndRefreshesNothing) {
+    auto& p = MakePage(QString());
+    Settle();
+    ScanFinished(Report(3));
+    p.dispatcherTimer_Tick();
+    EXPECT_TRUE(p.SplitViewLocation->IsPaneOpen());
+    EXPECT_FALSE(p.appBarButtonCloseRegionPane->IsEnabled());
+    EXPECT_EQ(p.appBarButtonCloseRegionPane->Visibility(), Visibility::Visible);
+    EXPECT_EQ(p.appBarButtonFilter->Visibility(), Visibility::Collapsed);
+    EXPECT_FALSE(p.launched);
+    EXPECT_TRUE(p.wiFiScan->hasChanged) << "the scan was handed to the model";
+    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+    // Closing the pane does not help: the next tick opens it again.
+    p.SplitViewLocation->SetIsPaneOpen(false);
+    p.dispatcherTimer_Tick();
+    EXPECT_TRUE(p.SplitViewLocation->IsPaneOpen());
+}
+
+TEST_F(PageFixture, WithoutAnAdapterTheOverlayStaysAndNothingIsRefreshed) {
+    auto& p = MakePage();
+    p.wiFiScan->hasFoundAdapter = false;
+    p.wiFiScan->progressStatus = QStringLiteral("Looking for Wi-Fi adapters");
+    p.dispatcherTimer_Tick();
+    EXPECT_FALSE(p.launched);
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
+    EXPECT_TRUE(p.InitWiFiAdapterProgress->IsActive());
+    EXPECT_EQ(p.InitWifiAdapterProgressText->Text(), "Looking for Wi-Fi adapters");
+    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+}
+
+TEST_F(PageFixture, NormalTickHandsTheScanToTheModelAndCountsTheNetworks) {
+    auto& p = MakePage();
+    p.SetFilterStandard(false);
+    Settle();
+    ScanFinished(Report(7));
+    p.dispatcherTimer_Tick();
+    Settle();
+    EXPECT_TRUE(p.launched);
+    EXPECT_FALSE(p.wiFiScan->hasChanged);
+    for (int i = 0; i < 4; ++i) {
+        p.wiFiScan->hasChanged = true;
+        p.dispatcherTimer_Tick();
+        Settle();
+    }
+    EXPECT_EQ(p.networkData->countOfNetworkExcellentList, 7);
+    EXPECT_EQ(p.AvailableNetworksTextBlock->Text(), "AVAILABLE NETWORKS (7)");
+}
+
+TEST_F(PageFixture, TheStartOverlayGoesAfterAReportWithNoNetworksAtAll) {
+    auto& p = MakePage();
+    p.ShowProgressRing();
+    ASSERT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
+    Settle();
+    ScanFinished(Report(0));
+    p.dispatcherTimer_Tick();
+    Settle();
+    p.wiFiScan->hasChanged = true;
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Collapsed);
+    EXPECT_FALSE(p.InitWiFiAdapterProgress->IsActive());
+    EXPECT_EQ(p.GridOptions->Visibility(), Visibility::Collapsed);
+    EXPECT_EQ(p.AvailableNetworksTextBlock->Text(), "NO NETWORKS FOUND");
+}
+
+TEST_F(PageFixture, AStaleReportWithTheAdapterPresentDoesNotBringTheOverlayBack) {
+    auto& p = MakePage();
+    p.launched = true;
+    p.GridProgressRing->SetVisibility(Visibility::Collapsed);
+    p.wiFiScan->report = Report(2);
+    scheduler->SetNow(scheduler->Now().addSecs(60));
+    p.wiFiScan->wifiAdapterNullCount = 0;
+    p.ShowProgressRing();
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Collapsed);
+    p.wiFiScan->wifiAdapterNullCount = 21;
+    p.ShowProgressRing();
+    EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
+}
+
+TEST_F(PageFixture, NoModelRefreshStartsWhileOneIsRunningAndTheRequestsWait) {
+    auto& p = MakePage();
+    Settle();
+    ScanFinished(Report(3));
+    p.launched = true;
+    scheduler->SetInstantDelays(false);
+    p.task = [](fakes::VirtualScheduler& s) -> QCoro::Task<> {
+        co_await s.Delay(milliseconds{3600000});
+    }(*scheduler);
+    p.networkData->markForManualSort = true;
+    p.updateUI = false;
+    p.Refresh();
+    // Nothing was handed over: the scan and the sort request are still pending.
+    EXPECT_TRUE(p.wiFiScan->hasChanged);
+    EXPECT_TRUE(p.networkData->markForManualSort);
+    EXPECT_FALSE(p.updateUI);
+}
+
+struct WidthCase {
+    double windowWidth;
+    bool simpleEncryption;
+    double barWidth;
+    double rightSpace;
+};
+
+class WidthTest : public PageFixture, public testing::WithParamInterface<WidthCase> {};
+
+TEST_P(WidthTest, SignalBarWidthsFollowTheWindowAndNeverGoNegative) {
+    const WidthCase& c = GetParam();
+    auto& p = MakePage(QStringLiteral("EU"), c.windowWidth);
+    p.networkData->showSimpleEncryption = c.simpleEncryption;
+    p.wiFiScan->report = Report(0);
+    p.windowSizeHasChanged = true;
+    p.Refresh();
+    EXPECT_DOUBLE_EQ(p.networkData->ActualProgressBarWidth(), c.barWidth);
+    EXPECT_DOUBLE_EQ(p.networkData->RightSpaceOfWidth(), c.rightSpace);
+    EXPECT_GE(p.TextBoxConnectToNetworkSsid->Width(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WidthTest,
+                         testing::Values(WidthCase{800, false, 548, 132},
+                                         WidthCase{400, false, 276, 4},
+                                         WidthCase{800, true, 536, 144},
+                                         WidthCase{124, false, 0, 4},
+                                         WidthCase{60, false, 0, 0}));
+
+TEST_F(PageFixture, ConnectionErrorShowsTheErrorGridAndTabIcon) {
+    auto& p = MakePage();
+    p.wiFiScan->connectionErrorBssidCount = true;
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.GridAnalyzeNotConnectedError->Visibility(), Visibility::Visible);
+    EXPECT_EQ(p.GridIconAnalyzeConnectionError->Visibility(), Visibility::Visible);
+    EXPECT_EQ(p.GridAnalyzeNotConnectedNormal->Visibility(), Visibility::Collapsed);
+    p.wiFiScan->connectionErrorBssidCount = false;
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.GridAnalyzeNotConnectedError->Visibility(), Visibility::Collapsed);
+    EXPECT_EQ(p.GridAnalyzeNotConnectedNormal->Visibility(), Visibility::Visible);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#include "platform/ui/QmlRegistration.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // The markup tests load the real QML, which needs a GUI application; no display is needed
+    // (and CI has none), also when the tests are only listed.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    platform::ui::RegisterQmlTypes();
+    return RUN_ALL_TESTS();
+}

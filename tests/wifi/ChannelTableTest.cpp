@@ -1,0 +1,150 @@
+#include "wifi/ChannelTable.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Connectivity::WiFi::ChannelTable;
+
+struct ChannelCase {
+    int frequency;
+    const char16_t* region;
+    int channel;
+};
+
+void PrintTo(const ChannelCase& c, std::ostream* os) {
+    *os << c.frequency << " MHz in \"" << QString::fromUtf16(c.region).toStdString() << "\"";
+}
+
+class ChannelTableResolve : public testing::TestWithParam<ChannelCase> {};
+
+TEST_P(ChannelTableResolve, GivesTheRegionsChannel) {
+    const ChannelCase& c = GetParam();
+    EXPECT_EQ(ChannelTable().Resolve(c.frequency, QStringView(c.region)), c.channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChannelTable, ChannelTableResolve,
+    testing::Values(
+        ChannelCase{2412, u"EU", 1}, ChannelCase{2484, u"EU", 0}, ChannelCase{2484, u"JP", 14},
+        ChannelCase{2484, u"", 14}, ChannelCase{2472, u"CA", 0}, ChannelCase{2467, u"CA", 12},
+        ChannelCase{2467, u"US", 12}, ChannelCase{2484, u"US", 14}, ChannelCase{4915, u"US", 183},
+        ChannelCase{4980, u"All", 196}, ChannelCase{4930, u"All", 0}, ChannelCase{5180, u"IS", 36},
+        ChannelCase{5210, u"IS", 0}, ChannelCase{5180, u"CH", 36}, ChannelCase{5190, u"CH", 0},
+        ChannelCase{5035, u"JP", 0}, ChannelCase{5035, u"All", 7}, ChannelCase{4915, u"JP", 183},
+        ChannelCase{5260, u"EU", 52}, ChannelCase{5865, u"All", 173}, ChannelCase{5865, u"EU", 173},
+        ChannelCase{5865, u"SW", 0}, ChannelCase{5710, u"BH", 142}, ChannelCase{5580, u"KO", 116},
+        ChannelCase{5590, u"KO", 0}, ChannelCase{5580, u"CA", 116}, ChannelCase{5600, u"CA", 0},
+        ChannelCase{2413, u"All", 0}, ChannelCase{5000, u"All", 0}, ChannelCase{5182, u"EU", 0},
+        ChannelCase{-5, u"JP", 0}, ChannelCase{0, u"", 0},
+        // Codes are exact: lower case is not a region and gets the full plan.
+        ChannelCase{2484, u"eu", 14}, ChannelCase{4915, u"ca", 183}));
+
+class ChannelTableRecommend : public testing::TestWithParam<ChannelCase> {};
+
+TEST_P(ChannelTableRecommend, GivesOnlyRecommendableChannels) {
+    const ChannelCase& c = GetParam();
+    EXPECT_EQ(ChannelTable().ResolveRecommend(c.frequency, QStringView(c.region)), c.channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChannelTable, ChannelTableRecommend,
+                         testing::Values(ChannelCase{4915, u"JP", 0}, ChannelCase{5180, u"JP", 36},
+                                         ChannelCase{5260, u"EU", 0}, ChannelCase{5240, u"EU", 48},
+                                         ChannelCase{5180, u"SA", 0}, ChannelCase{5500, u"SA", 100},
+                                         ChannelCase{5250, u"NZ", 50}, ChannelCase{5290, u"NZ", 58},
+                                         ChannelCase{5270, u"NZ", 0}, ChannelCase{5260, u"RU", 52},
+                                         ChannelCase{5845, u"SP", 169}, ChannelCase{5845, u"BH", 0},
+                                         ChannelCase{2467, u"CA", 12}, ChannelCase{2472, u"CA", 0},
+                                         ChannelCase{2484, u"All", 14},
+                                         ChannelCase{4915, u"All", 183},
+                                         ChannelCase{5200, u"CH", 40},
+                                         ChannelCase{5190, u"CH", 0}));
+
+TEST(ChannelTable, BandwidthIsChannelWidthPlusTwo) {
+    const ChannelTable table;
+    const std::pair<int, int> cases[] = {{5210, 82},  {5180, 22},  {2437, 22}, {4920, 22},
+                                         {4915, 12},  {5055, 12},  {5190, 42}, {5795, 42},
+                                         {5250, 162}, {5570, 162}, {5775, 82}, {0, 22}};
+    for (const auto& [frequency, width] : cases) {
+        EXPECT_EQ(table.GetBandwidth(frequency), width) << frequency;
+    }
+}
+
+TEST(ChannelTable, FrequencyLimitsPerRegion) {
+    const ChannelTable table;
+    EXPECT_EQ(table.GetMaxLowFrequency(u"US"), 2462.0);
+    EXPECT_EQ(table.GetMaxLowFrequency(u"CA"), 2467.0);
+    EXPECT_EQ(table.GetMaxLowFrequency(u"JP"), 2484.0);
+    EXPECT_EQ(table.GetMaxLowFrequency(u"All"), 2472.0);
+    EXPECT_EQ(table.GetMaxLowFrequency(QString()), 2472.0);
+    EXPECT_EQ(table.GetMinHighFrequency(u""), 4915.0);
+    EXPECT_EQ(table.GetMinHighFrequency(u"US"), 5180.0);
+    EXPECT_EQ(table.GetMinHighFrequency(u"BH"), 5160.0);
+    EXPECT_EQ(table.GetMinHighFrequency(u"NZ"), 5170.0);
+    EXPECT_EQ(table.GetMinHighFrequency(u"JP"), 4915.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"IS"), 5320.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"JP"), 5720.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"SA"), 5700.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"SP"), 5845.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"US"), 5825.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"IN"), 5865.0);
+    EXPECT_EQ(table.GetMaxHighFrequency(u"us"), 5865.0);
+}
+
+// Whole-table properties that catch a slip in any one region's row.
+class ChannelTableRegion : public testing::TestWithParam<QStringView> {};
+
+TEST_P(ChannelTableRegion, RecommendedChannelsAreChannelsOfThePlan) {
+    const ChannelTable table;
+    for (int f = 2300; f <= 6000; ++f) {
+        const int recommended = table.ResolveRecommend(f, GetParam());
+        if (recommended != 0) {
+            EXPECT_EQ(table.Resolve(f, GetParam()), recommended) << f;
+        }
+    }
+}
+
+TEST_P(ChannelTableRegion, ChannelsLieWithinTheRegionsLimits) {
+    const ChannelTable table;
+    const QStringView region = GetParam();
+    // "US" shares the full plan's channels but has narrower limits; the full plan names
+    // channel 14 beyond its graph's end.
+    for (int f = 2300; f <= 6000 && region != u"US"; ++f) {
+        if (table.Resolve(f, region) == 0 ||
+            (f == 2484 && table.GetMaxLowFrequency(region) < 2484)) {
+            continue;
+        }
+        const bool low = f < 3000;
+        if (low) {
+            EXPECT_GE(f, 2412) << f;
+            EXPECT_LE(f, table.GetMaxLowFrequency(region)) << f;
+        } else {
+            EXPECT_GE(f, table.GetMinHighFrequency(region)) << f;
+            EXPECT_LE(f, table.GetMaxHighFrequency(region)) << f;
+        }
+    }
+    EXPECT_NE(table.Resolve(static_cast<int>(table.GetMaxLowFrequency(region)), region), 0);
+    EXPECT_NE(table.Resolve(static_cast<int>(table.GetMaxHighFrequency(region)), region), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChannelTable, ChannelTableRegion,
+                         testing::Values(u"US", u"CA", u"EU", u"SW", u"RU", u"JP", u"IN", u"SP",
+                                         u"CH", u"IS", u"KO", u"TU", u"AU", u"SA", u"BR", u"TW",
+                                         u"NZ", u"BH", u"All", u""));
+
+TEST(ChannelTable, EveryUnknownTextGetsTheFullPlan) {
+    const ChannelTable table;
+    for (const QString& code :
+         {QString(), QStringLiteral(""), QStringLiteral("All"), QStringLiteral("us"),
+          QStringLiteral("XX"), QStringLiteral("EUR"), QStringLiteral("E")}) {
+        for (int f = 2300; f <= 6000; ++f) {
+            ASSERT_EQ(table.Resolve(f, code), table.Resolve(f, u"US"))
+                << f << " " << code.toStdString();
+            ASSERT_EQ(table.ResolveRecommend(f, code), table.ResolveRecommend(f, u"US")) << f;
+        }
+    }
+    EXPECT_EQ(ChannelTable::RegionCodes().size(), 18U);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "ui/AppMainWindow.h"
+
+#include "platform/Platform.h"
+#include "shell/App.h"
+#include "ui/MainPage.h"
+#include "ui/MainPageView.h"
+#include "ui/QuickDialogService.h"
+
+#include <QEvent>
+#include <QQuickView>
+#include <QTextStream>
+
+namespace Tolvane {
+
+AppMainWindow::AppMainWindow(platform::Platform& platform,
+                             std::shared_ptr<QuickDialogService> dialogs)
+    : platform_(platform), dialogs_(std::move(dialogs)) {}
+
+AppMainWindow::~AppMainWindow() {
+    // The markup holds pointers to the page's elements: the view goes first.
+    view_.reset();
+    page_.reset();
+}
+
+bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*parameter*/) {
+    if (pageTypeName != App::kMainPageTypeName) {
+        return false;
+    }
+    auto page = std::make_unique<MainPage>(platform_);
+    auto view = std::make_unique<MainPageView>(*page, platform_.strings);
+    if (!view->Load()) {
+        QTextStream(stderr) << view->Errors().join(QLatin1Char('\n')) << '\n';
+        return false;
+    }
+    QQuickView& window = view->Window();
+    window.setTitle(QStringLiteral("Tolvane"));
+    window.setMinimumSize(QSize(static_cast<int>(MainPage::kMinimumWindowWidth),
+                                static_cast<int>(MainPage::kMinimumWindowHeight)));
+    window.installEventFilter(this);
+    if (dialogs_) {
+        dialogs_->SetHostWindow(&window);
+    }
+    page_ = std::move(page);
+    view_ = std::move(view);
+    page_->OnNavigatedTo();
+    return true;
+}
+
+void AppMainWindow::Activate() {
+    if (!view_) {
+        return;
+    }
+    view_->Window().show();
+    view_->Window().requestActivate();
+}
+
+bool AppMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (view_ && watched == &view_->Window() && event->type() == QEvent::Close) {
+        // The app decides when the window goes: it lets the page finish first.
+        event->ignore();
+        CloseRequested.Raise();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Tolvane

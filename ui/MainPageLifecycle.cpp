@@ -1,0 +1,449 @@
+#include "ui/MainPage.h"
+
+#include "platform/AppLifetime.h"
+#include "platform/AppTheme.h"
+#include "platform/BuildConfig.h"
+#include "platform/DialogTracker.h"
+#include "platform/Gamepad.h"
+#include "platform/Launcher.h"
+#include "platform/Platform.h"
+#include "shell/AppData.h"
+#include "shell/DialogGuard.h"
+#include "ui/NetworkListModel.h"
+
+#include <QLocale>
+
+// How the page is built, started, suspended and resumed, and the commands of its dialogs.
+
+namespace Tolvane {
+
+using platform::Visibility;
+
+namespace {
+
+template <typename Element> void UpperCase(Element* element) {
+    if (!element->Text().isEmpty()) {
+        element->SetText(QLocale().toUpper(element->Text()));
+    }
+}
+
+} // namespace
+
+void MainPage::ListModelDeleter::operator()(NetworkListModel* model) const { delete model; }
+
+void MainPage::ConstructPageState() {
+    // A page made without a clock or settings (a preview of the markup) shows its elements
+    // only: it has no engine, no model and no loop.
+    if (!platform_.scheduler || !platform_.settings) {
+        return;
+    }
+    appSettings = std::make_unique<AppSettings>(platform_);
+    lastStatusBarActivation = platform_.scheduler->Now();
+    lastOverlappingColor = GetBrushFromResource(QStringLiteral("SecondaryForegroundColor"));
+
+    if (platform_.suspension) {
+        const std::shared_ptr<platform::AppSuspension> suspension = platform_.suspension;
+        const platform::SubscriptionId suspending = suspension->Suspending.Subscribe(
+            [this](platform::SuspendingOperation& e) { Current_Suspending(e); });
+        const platform::SubscriptionId resuming =
+            suspension->Resuming.Subscribe([this] { Current_Resuming(); });
+        unsubscribe_.list.emplace_back([suspension, suspending, resuming] {
+            suspension->Suspending.Unsubscribe(suspending);
+            suspension->Resuming.Unsubscribe(resuming);
+        });
+    }
+    // A desktop has no orientation sensor; the page follows its window's size.
+    connect(&Window(), &platform::ui::CoreWindow::SizeChanged, this,
+            [this] { OnWindowSizeChanged(); });
+
+    delayInMsNormal = delayInMsNormalStandardValue;
+    networkData = std::make_unique<Connectivity::WiFi::NetworkData>(
+        platform_, appSettings->IsAdvancedMode(), appSettings->FrequencyIsVisible(),
+        appSettings->LastLocation(), appSettings->FrequencyIsLowBand(), delayInMsNormal);
+    wiFiScan = std::make_unique<Connectivity::WiFi::WiFiScan>(platform_);
+
+    networksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellent));
+    filteredNetworksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellentFiltered));
+    ListViewNetworksExcellent->SetItemsSource(networksModel_.get());
+    connect(&Window(), &platform::ui::CoreWindow::KeyDown, this,
+            [this](platform::ui::KeyRoutedEventArgs* e) { MainPage_KeyDown(*e); });
+    if (platform_.gamepads) {
+        const std::shared_ptr<platform::Gamepads> gamepads = platform_.gamepads;
+        const platform::SubscriptionId pressed =
+            gamepads->ButtonPressed.Subscribe([this](platform::VirtualKey key) {
+                platform::ui::KeyRoutedEventArgs e;
+                e.Key = key;
+                MainPage_KeyDown(e);
+            });
+        unsubscribe_.list.emplace_back(
+            [gamepads, pressed] { gamepads->ButtonPressed.Unsubscribe(pressed); });
+    }
+
+    timer = platform_.scheduler->CreateTimer();
+    timer->SetInterval(platform::milliseconds{1});
+    timer->Tick = [this] { dispatcherTimer_Tick(); };
+    timerSignalMeter = platform_.scheduler->CreateTimer();
+    timerSignalMeter->Tick = [this] { TimerSignalMeter_Tick(); };
+    secondGraphDrawing = platform_.scheduler->CreateTimer();
+    secondGraphDrawing->Tick = [this] { SecondGraphDrawing_Tick(); };
+}
+
+void MainPage::OnNavigatedTo() {
+    AppData::CheckWindowsVersion();
+
+    if (!EnableLiveTileToggleSwitch->Header().isEmpty()) {
+        EnableLiveTileToggleSwitch->SetHeader(EnableLiveTileToggleSwitch->Header() +
+                                              QStringLiteral(" *"));
+    }
+    SettingsEnableLiveTileWindowsVersionNoticeWebsiteLinkTextBlock->SetText(
+        AppData::websiteLiveTile);
+
+    if (!ConnectedUnkownErrorMessage->Text().isEmpty()) {
+        ConnectedUnkownErrorMessage->SetText(
+            QLocale().toUpper(GetStringFromResource(QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
+            QStringLiteral(" [BSSID]"));
+    }
+    if (!ConnectedUnkownErrorMessageWrongNetwork->Text().isEmpty()) {
+        ConnectedUnkownErrorMessageWrongNetwork->SetText(
+            QStringLiteral("(") + ConnectedUnkownErrorMessageWrongNetwork->Text() +
+            QStringLiteral(")"));
+    }
+    ConnectedUnkownErrorMessageButton->SetContent(appBarButtonDashboardHelp->Label());
+    LinkSpeedErrorMessageButton->SetContent(appBarButtonDashboardHelp->Label());
+
+    ConnectedUnkownErrorMessageButton->SetToolTip(AppData::websiteConnect);
+    LinkSpeedErrorMessageButton->SetToolTip(AppData::websiteLimitations);
+    ChangelogButton->SetToolTip(AppData::websiteChangelog);
+    for (platform::ui::FrameworkElement* element :
+         {static_cast<platform::ui::FrameworkElement*>(OpenFaqWebsiteTextBlock),
+          static_cast<platform::ui::FrameworkElement*>(FaqButton),
+          static_cast<platform::ui::FrameworkElement*>(LearnTabMenuFlyoutItemFaq)}) {
+        element->SetToolTip(AppData::websiteFaq);
+    }
+    for (platform::ui::FrameworkElement* element :
+         {static_cast<platform::ui::FrameworkElement*>(OpenTutorialsWebsiteTextBlock),
+          static_cast<platform::ui::FrameworkElement*>(TutorialsButton),
+          static_cast<platform::ui::FrameworkElement*>(LearnTabMenuFlyoutItemTutorials)}) {
+        element->SetToolTip(AppData::websiteTutorials);
+    }
+    LearnTabMenuFlyoutItemYoutube->SetToolTip(AppData::websiteYoutubeChannel);
+
+    // Taken before the header is upper-cased below.
+    if (!SettingsAdapterHeaderTextBlock->Text().isEmpty()) {
+        textAdapter = SettingsAdapterHeaderTextBlock->Text();
+    }
+    toggleSwitchTW->SetOnContent(radioButtonTW->Content());
+    toggleSwitchTW->SetOffContent(radioButtonTW->Content());
+
+    UpperCase(ConnectedDetailsNetworkDetailsTextBlock);
+    UpperCase(ConnectedDetailsIpAddressTextBlock);
+    UpperCase(ConnectedDetailsDeviceInfoTextBlock);
+    UpperCase(ConnectedDetailsInfrastructureTextBlock);
+    UpperCase(ConnectedDetailsSecurityTextBlock);
+    UpperCase(ConnectedDetailsTimeTextBlock);
+
+    TextblockTextAnalyze->SetText(GetStringFromResource(QStringLiteral("NavigationTabDisconnected")));
+
+    const QString bandwidthError =
+        GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
+        QStringLiteral("\n(") + AppData::websiteLimitations + QStringLiteral(")");
+    RatingPaneChannelBandwidthErrorText->SetText(bandwidthError);
+    ConnectedDetailsBandwidthErrorMessage->SetText(bandwidthError);
+    ConnectedDetailsInboundNotSupportedTextBlockErrorMessage->SetText(AppData::websiteLimitations);
+    ConnectedinkSpeedErrorExplainationTextBlock->SetText(QStringLiteral("(") +
+                                                         AppData::websiteLimitations +
+                                                         QStringLiteral(")"));
+    ConnectedDisconntectedExplainationTextBlock->SetText(AppData::websiteConnect);
+    SettingsExplainationWebsiteLinkTextBlock->SetText(AppData::websiteSettings);
+    LearnTabMenuFlyoutSubItemResourcesConnect->SetText(AppData::websiteConnect);
+    LearnTabMenuFlyoutSubItemResourcesErrmsg->SetText(AppData::websiteErrorMessages);
+    LearnTabMenuFlyoutSubItemResourcesLimitations->SetText(AppData::websiteLimitations);
+    LearnTabMenuFlyoutSubItemResourcesLiveTile->SetText(AppData::websiteLiveTile);
+    LearnTabMenuFlyoutSubItemResourcesSettings->SetText(AppData::websiteSettings);
+
+    TextBoxConnectToNetworkSsid->SetPlaceholderText(
+        GetStringFromResource(QStringLiteral("ConnectNetworkSsidPlaceholderText")));
+    RatingRecommend->SetText(QLocale().toUpper(
+        GetStringFromResource(QStringLiteral("ChannelPaneRatingNotAvailableHeader"))));
+
+    for (platform::ui::TextBlock* header :
+         {ChannelPaneRatingAllHeaderTextBlock, RegionHeaderTextBlock, FiltersHeaderTextBlock,
+          SettingsLanguageHeaderTextBlock, SettingsThemeHeaderTextBlock,
+          SettingsAdapterHeaderTextBlock, SettingsGraphHeaderTextBlock,
+          SettingsNetworksHeaderTextBlock, SettingsPerformanceHeaderTextBlock,
+          SettingsRestoreDefaultsHeaderTextBlock}) {
+        UpperCase(header);
+    }
+    for (platform::ui::Run* header : {SettingsDisplayHeaderTextBlock,
+                                      SettingsStartscreenHeaderTextBlock,
+                                      SettingsSignalStrengthHeaderTextBlock}) {
+        UpperCase(header);
+    }
+
+    SettingsColorChangeRestartRequired->SetText(
+        GetStringFromResource(QStringLiteral("MessageBoxChangeColorThemeTitle")));
+    SettingsEnableLiveTileUnspecifiedErrorTextBlock->SetText(
+        QLocale().toUpper(GetStringFromResource(QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
+        QStringLiteral("\n(") + AppData::websiteSettings + QStringLiteral(")"));
+
+    for (platform::ui::TextBlock* header :
+         {FeedbackRateReviewHeaderTextBlock, FeedbackFeedbackBugReportHeaderTextBlock,
+          FeedbackFaqHeaderTextBlock, FeedbackTutorialsHeaderTextBlock,
+          AboutAboutMeHeaderTextBlock, AboutAboutThisAppHeaderTextBlock,
+          ShortcutsTabsHeaderTextBlock, ShortcutsAnalyzeHeaderTextBlock,
+          ShortcutsNetworksHeaderTextBlock, ShortcutsMoreHeaderTextBlock}) {
+        UpperCase(header);
+    }
+    ShortcutsConnectedHeaderTextBlock->SetText(
+        QLocale().toUpper(GetStringFromResource(QStringLiteral("NavigationTabConnected"))));
+
+    ShortcutsMoreRateFeedback->SetText(FeedbackButton->Label());
+    ShortcutsMoreChangeRegion->SetText(RegionButton->Label());
+    ShortcutsMoreShortcuts->SetText(ShortcutsButton->Label());
+    ShortcutsMoreSettings->SetText(SettingsButton->Label());
+    ShortcutsMoreAbout->SetText(AboutButton->Label());
+    ShortcutsTabsLearn->SetText(TextblockTextLearn->Text());
+    FeedbackOpenFaqTextBlockHyperlink->SetText(FaqButton->Content());
+    FeedbackOpenTutorialsTextBlockHyperlink->SetText(TutorialsButton->Content());
+
+    // The element layer has focus engagement, the selection switch and directional focus.
+    ScrollViewerNetworks->SetIsFocusEngagementEnabled(true);
+    ListViewNetworksExcellent->SetSingleSelectionFollowsFocus(false);
+    const auto neighbours = [](platform::ui::Hyperlink* link, platform::ui::FrameworkElement* up,
+                               platform::ui::FrameworkElement* down) {
+        link->SetXYFocusLeft(link);
+        link->SetXYFocusRight(link);
+        link->SetXYFocusUp(up);
+        link->SetXYFocusDown(down);
+    };
+    neighbours(WebsiteHyperlink, WebsiteHyperlink, WebsiteYoutubeHyperlink);
+    neighbours(WebsiteYoutubeHyperlink, WebsiteHyperlink, ChangelogButton);
+    neighbours(MailHyperlink, ChangelogButton, AppWebsiteHyperlink);
+    neighbours(AppWebsiteHyperlink, MailHyperlink, TutorialsButton);
+    neighbours(SendFeedbackHyperlink, SendFeedbackHyperlink, SendMailHyperlink);
+    neighbours(SendMailHyperlink, SendFeedbackHyperlink, OpenTutorialsWebsiteHyperlink);
+    neighbours(OpenTutorialsWebsiteHyperlink, SendMailHyperlink, OpenFaqWebsiteHyperlink);
+    neighbours(OpenFaqWebsiteHyperlink, OpenTutorialsWebsiteHyperlink, RateButton);
+    // No phone status bar, no title-bar colours of the app's own, no acrylic: the desktop's
+    // window manager draws the frame, and the markup holds the plain backgrounds.
+
+    if (platform_.theme &&
+        platform_.theme->RequestedTheme() == platform::ApplicationTheme::Light) {
+        TapsCanvasBackground->SetOpacity(1.0);
+    }
+
+    GridChannelPane->SetHeight(SetRatingPaneHeight());
+    ChangeButtonHidePaneToggle(false);
+    RadioButtonColorChanger(appSettings->AccessibilityColors(), appSettings->UseAccentColor());
+    SetColors();
+    ChangelogVersionTextBlock->SetText(GetCurrentAppVersion());
+    LocationChangerToRadioButton(appSettings->LastLocation());
+    IsFeedbackSupported();
+
+    ChangeSliderPerformanceInterval();
+    timerSignalMeter->SetInterval(platform::milliseconds{delayInMsNormal});
+    secondGraphDrawing->SetInterval(platform::milliseconds{delayInMsNormal});
+
+    SyncSettingsToControls();
+    appSettingsInitialized = true;
+    SetFilterStandard(false);
+    AppStartToDo();
+    TextBlockAppVersionInAbout->SetText(GetCurrentAppVersion());
+    SetTabAlignment();
+    // No store is present, so no store notification channel is registered.
+}
+
+void MainPage::AppStartToDo() {
+    regionToCheck = true;
+    launched = false;
+    wiFiScan->Start(static_cast<double>(delayInMsNormal));
+    ShowProgressRing();
+    const QString version = GetCurrentAppVersion();
+    if (appSettings->LastAppVersion().isEmpty()) {
+        appSettings->SetLastAppVersion(version);
+    }
+    if (appSettings->LastAppVersion() != version && !appSettings->LastLocation().isEmpty()) {
+        WhatsNewMessage();
+    }
+    if (GridIssues->Visibility() == Visibility::Collapsed && !AnyPaneOpen()) {
+        changeButtonView();
+    }
+    timer->Start();
+    CalculateRatingReminder();
+}
+
+QCoro::Task<> MainPage::WhatsNewMessage() {
+    platform::MessageDialog dialog;
+    dialog.Content = GetStringFromResource(QStringLiteral("MessageBoxChangelogContent")) +
+                     QStringLiteral(" \"") + AboutButton->Label() + QStringLiteral("\"!");
+    dialog.Title = GetStringFromResource(QStringLiteral("MessageBoxChangelogTitle")) +
+                   QStringLiteral(" ") + GetCurrentAppVersion();
+    dialog.Commands = {
+        platform::UICommand{ChangelogButton->Content(), QStringLiteral("Open changelog")},
+        platform::UICommand{GetStringFromResource(QStringLiteral("MessageBoxButtonDismiss")),
+                            QStringLiteral("DismissWhatsNew")}};
+    dialog.DefaultCommandIndex = 1;
+    dialog.CancelCommandIndex = 1;
+    co_await RunDialog(std::move(dialog));
+}
+
+QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
+    const std::weak_ptr<char> alive = life_;
+    try {
+        // The guard drops the dialog when another one is open; a close without any command
+        // still releases it.
+        co_await ShowGuardedDialog(*platform_.dialogs, std::move(dialog),
+                                   [this, alive](const platform::UICommand& command) {
+                                       if (!alive.expired() && !command.Id.isEmpty()) {
+                                           CommandInvokedHandler(command);
+                                       }
+                                   });
+    } catch (...) {
+        // A dialog that cannot be shown is not shown; the guard is already released.
+    }
+}
+
+QString MainPage::ShortenAddressForTile(const QString& address) {
+    if (address.isEmpty() || !address.contains(QLatin1Char(':'))) {
+        return address;
+    }
+    QString text = address;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        if (!text.isEmpty() && colon >= 0 && text.size() > colon) {
+            text = text.mid(colon + 1);
+        }
+    }
+    return QString(QChar(0x2026)) + QStringLiteral(":") + text;
+}
+
+void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
+    const std::shared_ptr<platform::SuspendingDeferral> deferral = e.GetDeferral();
+    const bool refresh = appSettings->EnableLiveTile() && EnableLiveTileToggleSwitch->IsEnabled() &&
+                         AppData::isLiveTileSupportedOnPlatform;
+    if (!refresh) {
+        deferral->Complete();
+        return;
+    }
+    QString address;
+    QString manufacturer;
+    const auto& connected = networkData->connectedItem;
+    if (connected && connected->Bssid() && !networkData->publicIpAddress.isNull() &&
+        !connected->Company().isNull() &&
+        !connected->Country().isNull()) {
+        address = ShortenAddressForTile(networkData->publicIpAddress);
+        manufacturer = connected->Company();
+        if (!connected->Country().isEmpty()) {
+            manufacturer += QStringLiteral(", ") + connected->Country();
+        }
+    }
+    [](MainPage* page, std::shared_ptr<platform::SuspendingDeferral> deferral, QString address,
+       QString manufacturer) -> QCoro::Task<> {
+        try {
+            co_await page->SetLiveTile(false, true, std::move(address), std::move(manufacturer));
+        } catch (...) {
+            // The tile stays as it was; the suspension goes on.
+        }
+        deferral->Complete();
+    }(this, deferral, std::move(address), std::move(manufacturer));
+}
+
+void MainPage::Current_Resuming() {
+    // A dialog still on screen keeps its guard: releasing it would let a second dialog open
+    // over the first.
+    if (!(platform_.dialogTracker && platform_.dialogTracker->IsShowing())) {
+        AppData::messageBoxAlreadyOpen = false;
+    }
+    if (backgroundSettingsOpened && EnableLiveTileToggleSwitch->IsOn() &&
+        EnableLiveTileToggleSwitch->IsEnabled()) {
+        SetLiveTileStatus(true);
+    }
+    hasResumed = false;
+    networkData->publicIpServerContacted = false;
+    AppStartToDo();
+}
+
+void MainPage::OnWindowSizeChanged() {
+    windowSizeHasChanged = true;
+    if (tabKind != QLatin1String("channel")) {
+        graphSizeChanged = true;
+    }
+    if (tabKind != QLatin1String("analyze")) {
+        dashboardSizeChanged = true;
+    }
+    if (tabKind != QLatin1String("network")) {
+        networksSizeChanged = true;
+    }
+}
+
+QString MainPage::GetCurrentAppVersion() const {
+    return QStringLiteral("%1.%2.%3")
+        .arg(platform::build::kVersionMajor)
+        .arg(platform::build::kVersionMinor)
+        .arg(platform::build::kVersionPatch);
+}
+
+QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
+    const std::weak_ptr<char> alive = life_;
+    const QString& id = command.Id;
+    static const QStringList kLanguageTags = {
+        "en-GB", "en-US", "bn", "hi", "nl", "pt", "es", "tr", "ru",
+        "ja",    "fr",    "it", "pl", "cs", "zh-Hant", "zh-Hans", "fi", "de"};
+    const auto exitApp = [this] {
+        if (platform_.lifetime) {
+            platform_.lifetime->Exit();
+        }
+    };
+    try {
+        if (id == QLatin1String("Try again Live-Tile")) {
+            SetLiveTileStatus(true);
+        } else if (id == QLatin1String("Change Live-Tile")) {
+            if (platform_.launcher) {
+                co_await platform_.launcher->LaunchUriAsync(
+                    QUrl(QStringLiteral("ms-settings:privacy-backgroundapps")));
+            }
+            if (alive.expired()) {
+                co_return;
+            }
+            backgroundSettingsOpened = true;
+            SetLiveTileStatus(true);
+        } else if (id == QLatin1String("Disable Live-Tile")) {
+            appSettings->SetEnableLiveTile(false);
+            EnableLiveTileToggleSwitch->SetIsOn(false);
+        } else if (id == QLatin1String("Change adapter")) {
+            wiFiScan->initAdapterAtFirstStartMoreThanOne = false;
+        } else if (id == QLatin1String("Change adapter, open settings")) {
+            SplitViewSettings->SetIsPaneOpen(true);
+        } else if (id == QLatin1String("Open changelog")) {
+            appSettings->SetLastAppVersion(GetCurrentAppVersion());
+            ChangelogButton_Click(ChangelogButton, platform::ui::RoutedEventArgs{});
+        } else if (id == QLatin1String("DismissWhatsNew")) {
+            appSettings->SetLastAppVersion(GetCurrentAppVersion());
+        } else if (id == QLatin1String("Go dark")) {
+            appSettings->SetUseTheme(QStringLiteral("Dark"));
+            exitApp();
+        } else if (id == QLatin1String("Go light")) {
+            appSettings->SetUseTheme(QStringLiteral("Light"));
+            exitApp();
+        } else if (id == QLatin1String("Go auto")) {
+            appSettings->SetUseTheme(QString(QLatin1String("")));
+            exitApp();
+        } else if (id == QLatin1String("Language_auto")) {
+            appSettings->SetUseLanguage(QString(QLatin1String("")));
+            exitApp();
+        } else if (id.startsWith(QLatin1String("Language_")) &&
+                   kLanguageTags.contains(id.mid(9))) {
+            appSettings->SetUseLanguage(id.mid(9));
+            exitApp();
+        } else if (id == QLatin1String("Cancel")) {
+            ChangeComboBoxTheme();
+            ChangeComboBoxLanguage();
+            ChangeButtonSecondaryAdapter();
+        }
+    } catch (...) {
+        // A command that fails changes nothing more; the guard is released below.
+    }
+    AppData::messageBoxAlreadyOpen = false;
+}
+
+} // namespace Tolvane

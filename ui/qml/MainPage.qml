@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Universal
+import "elements"
+import "page"
+
+// The page. Every named element of the page is shown by exactly one renderer here (or in the
+// parts under page/), found by its objectName; the element objects come from the page's logic
+// through the context property `nameScope`, the markup's own texts through `strings`.
+Item {
+    id: page
+    implicitWidth: 800
+    implicitHeight: 760
+
+    Rectangle {
+        anchors.fill: parent
+        color: Universal.background
+    }
+
+    GridRenderer {
+        objectName: "mainGrid"
+        anchors.fill: parent
+
+        Item {
+            id: content
+            width: parent.width
+            height: parent.height - commandBar.height
+
+            PivotRenderer {
+                objectName: "MainPivot"
+                anchors.fill: parent
+                Item {
+                    AnalyzeTab {
+                        width: parent.width
+                        height: parent.height
+                    }
+                }
+                ChannelTab {
+                }
+                Item {
+                    NetworkTab {
+                        width: parent.width
+                        height: parent.height
+                    }
+                }
+            }
+            ChannelLines {
+                width: parent.width
+                height: parent.height
+            }
+            RatingPane {
+                anchors.bottom: parent.bottom
+                width: parent.width
+            }
+            PageTabs {
+                width: parent.width
+            }
+            Overlays {
+                width: parent.width
+                height: parent.height
+            }
+        }
+        CommandBar {
+            id: commandBar
+            y: parent.height - height
+            width: parent.width
+        }
+    }
+
+    ShortcutsPane {
+    }
+    AboutPane {
+    }
+    FeedbackPane {
+    }
+    SettingsPane {
+    }
+    FiltersPane {
+    }
+    RegionPane {
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Universal
+
+// The frame of a row of a ListViewRenderer: a press selects the row (if its list selects), the
+// selected row is highlighted. The row's content is given as children.
+Item {
+    id: row
+    required property int index
+    readonly property bool selected: ListView.view && ListView.view.currentIndex === index
+    default property alias content: frame.data
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitHeight: frame.childrenRect.height
+
+    Rectangle {
+        anchors.fill: parent
+        visible: row.selected
+        color: Universal.baseLowColor
+    }
+    Item {
+        id: frame
+        width: parent.width
+        height: childrenRect.height
+    }
+    TapHandler {
+        onTapped: row.ListView.view.renderer.select(row.index)
+    }
+}

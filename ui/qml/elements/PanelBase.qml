@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Universal
+import Tolvane.Elements
+
+// What the panels share: their background and the shapes code draws into them, painted over
+// the background and under the markup's children. Drawings may reach past the panel's edges.
+ElementBase {
+    id: root
+    property real drawingOverflow: 256
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.element && root.element.Background !== undefined
+        color: visible ? root.element.Background : "transparent"
+    }
+    Loader {
+        active: root.element && root.element.ChildCount > 0
+        x: -root.drawingOverflow
+        y: -root.drawingOverflow
+        width: root.body.width + 2 * root.drawingOverflow
+        height: root.body.height + 2 * root.drawingOverflow
+        sourceComponent: ShapePainter {
+            panel: root.element
+            overflow: root.drawingOverflow
+            defaultForeground: Universal.foreground
+        }
+    }
+}

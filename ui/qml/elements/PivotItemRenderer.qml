@@ -1,0 +1,7 @@
+import QtQuick
+
+// One page of a pivot.
+ElementBase {
+    id: root
+    kind: "PivotItem"
+}

@@ -1,0 +1,13 @@
+import QtQuick
+
+ElementBase {
+    id: root
+    kind: "Rectangle"
+    Rectangle {
+        anchors.fill: parent
+        color: root.element && root.element.Fill !== undefined ? root.element.Fill : "transparent"
+        border.width: root.element && root.element.Stroke !== undefined ? root.element.StrokeThickness : 0
+        border.color: root.element && root.element.Stroke !== undefined ? root.element.Stroke : "transparent"
+        radius: root.element ? root.element.RadiusX : 0
+    }
+}

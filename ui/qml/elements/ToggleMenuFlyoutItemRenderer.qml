@@ -1,0 +1,5 @@
+import QtQuick
+
+MenuFlyoutItemRenderer {
+    kind: "ToggleMenuFlyoutItem"
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import "../elements"
+
+// About the app: its version, where to find it, who makes it, and where to learn more.
+SplitViewRenderer {
+    objectName: "SplitViewAbout"
+
+    GridRenderer {
+        objectName: "SplitViewAboutBlur"
+        Layout.fillWidth: true
+        ColumnLayout {
+            width: parent.width
+            spacing: 6
+            PaneHeader {
+                objectName: "AboutAboutThisAppHeaderTextBlock"
+            }
+            Row {
+                spacing: 6
+                StaticText {
+                    key: "About.Version"
+                }
+                RunRenderer {
+                    objectName: "TextBlockAppVersionInAbout"
+                }
+            }
+            Row {
+                spacing: 6
+                TextBlockRenderer {
+                    objectName: "AppWebsiteHyperlinkIcon"
+                    iconFont: true
+                    textStyle: "body"
+                }
+                HyperlinkRenderer {
+                    objectName: "AppWebsiteHyperlink"
+                }
+            }
+            HyperlinkRenderer {
+                objectName: "MailHyperlink"
+            }
+            ButtonRenderer {
+                objectName: "ChangelogButton"
+            }
+
+            PaneHeader {
+                objectName: "AboutAboutMeHeaderTextBlock"
+            }
+            Row {
+                spacing: 6
+                TextBlockRenderer {
+                    objectName: "WebsiteHyperlinkIcon"
+                    iconFont: true
+                    textStyle: "body"
+                }
+                HyperlinkRenderer {
+                    objectName: "WebsiteHyperlink"
+                }
+            }
+            StackPanelRenderer {
+                objectName: "WebsiteYoutubeHyperlinkStackPanel"
+                Layout.fillWidth: true
+                TextBlockRenderer {
+                    objectName: "WebsiteYoutubeTextBlock"
+                    Layout.fillWidth: true
+                    wrap: true
+                }
+                HyperlinkRenderer {
+                    objectName: "WebsiteYoutubeHyperlink"
+                }
+            }
+
+            StackPanelRenderer {
+                objectName: "AboutStackPanelLearn"
+                Layout.fillWidth: true
+                spacing: 6
+                PaneHeader {
+                    objectName: "FeedbackTutorialsHeaderTextBlock"
+                }
+                TextBlockRenderer {
+                    objectName: "HelpTutorialsDescriptionTextBlock"
+                    Layout.fillWidth: true
+                    wrap: true
+                }
+                ButtonRenderer {
+                    objectName: "TutorialsButton"
+                }
+                PaneHeader {
+                    objectName: "FeedbackFaqHeaderTextBlock"
+                }
+                TextBlockRenderer {
+                    objectName: "FeedbackFaqDescriptionTextBlock"
+                    Layout.fillWidth: true
+                    wrap: true
+                }
+                ButtonRenderer {
+                    objectName: "FaqButton"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+import Tolvane.Elements
+import "../elements"
+
+// The network-row template: one access point of the network list, showing the row's
+// properties (the model's roles). Every text is plain text: network names,
+// addresses and vendor names come from outside.
+ListRow {
+    id: row
+    // The row's values, as the list hands them over.
+    required property var model
+    readonly property bool shownAdvanced: model.IsAdvanced === 0
+    readonly property color starColor: model.StarColor !== undefined ? model.StarColor : Universal.foreground
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 2
+
+        // The name line: signal bars, name, open-network mark, short security label.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 6
+            Text {
+                text: IconFont.glyphs(row.model.SignalBarsString)
+                textFormat: Text.PlainText
+                font.family: IconFont.family
+                font.pixelSize: 18
+                color: Universal.foreground
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.model.Ssid
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Universal.foreground
+            }
+            Text {
+                visible: row.model.IsNotSecure === 0
+                text: IconFont.glyphs("\ue7ba")
+                textFormat: Text.PlainText
+                font.family: IconFont.family
+                font.pixelSize: 16
+                color: row.starColor
+            }
+            Item {
+                implicitWidth: encryption.implicitWidth + row.model.SimpleNetworkEncryptionMargin.x + row.model.SimpleNetworkEncryptionMargin.z
+                implicitHeight: encryption.implicitHeight
+                Text {
+                    id: encryption
+                    x: row.model.SimpleNetworkEncryptionMargin.x
+                    y: row.model.SimpleNetworkEncryptionMargin.y
+                    visible: row.model.SimpleNetworkEncryptionVisible === 0
+                    text: row.model.SimpleNetworkEncryption
+                    textFormat: Text.PlainText
+                    color: row.starColor
+                }
+            }
+        }
+
+        // The signal bar in its column, the signal on the bar, the out-of-range text.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Item {
+                Layout.preferredWidth: row.model.ProgressBarGridWidth
+                Layout.maximumWidth: row.model.ProgressBarGridWidth
+                implicitHeight: 24
+                ProgressBar {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.model.ProgressBarWidth
+                    from: 0
+                    to: 100
+                    value: row.model.NetworkRssiInPercentage
+                    Universal.accent: row.model.ProgressbarColor !== undefined ? row.model.ProgressbarColor : Universal.accent
+                }
+                Text {
+                    x: row.model.NetworkRssiInPercentageTextMargin.x
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.model.IsNotOutOfRange === 0
+                    text: row.model.NetworkRssiInDecibelMilliwatts + strings.get("Row.DbmUnit")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Universal.foreground
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.model.IsOutOfRange === 0
+                    text: row.model.OutOfRangeText
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: row.model.OutOfRangeColor !== undefined ? row.model.OutOfRangeColor : Universal.foreground
+                }
+            }
+            Item {
+                Layout.preferredWidth: row.model.RightSpaceOfPregressBar
+                implicitHeight: 1
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        // The address and the vendor, shown with the details.
+        Text {
+            Layout.fillWidth: true
+            visible: row.shownAdvanced
+            text: row.model.Bssid + "  " + row.model.Manufacturer
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: Universal.baseMediumColor
+        }
+
+        // The channel and its centre frequency.
+        Text {
+            Layout.fillWidth: true
+            text: strings.get("Row.Channel") + " " + row.model.ChannelNumber + "  (" + row.model.ChannelCenterFrequencyInGigahertz + " " + strings.get("Row.GigahertzUnit") + ")"
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            color: Universal.baseMediumColor
+        }
+
+        // The details: security, uptime and radio standard.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: row.shownAdvanced
+            spacing: 6
+            Text {
+                text: IconFont.glyphs(row.model.SecurityIcon)
+                textFormat: Text.PlainText
+                font.family: IconFont.family
+                font.pixelSize: 14
+                color: row.starColor
+            }
+            Text {
+                text: row.model.SecurityString
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Universal.foreground
+            }
+            Text {
+                text: IconFont.glyphs("\ue9d9")
+                textFormat: Text.PlainText
+                font.family: IconFont.family
+                font.pixelSize: 14
+                color: row.starColor
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.model.UptimeString + "  " + row.model.PhyKind
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: Universal.foreground
+            }
+        }
+
+        // Marks of special networks.
+        RowLayout {
+            spacing: 12
+            Layout.bottomMargin: 8
+            StaticText {
+                visible: row.model.IsWiFiDirect === 0
+                key: "Row.WiFiDirect"
+                textStyle: "caption"
+            }
+            StaticText {
+                visible: row.model.IsAdHoc === 0
+                key: "Row.AdHoc"
+                textStyle: "caption"
+            }
+        }
+    }
+}
