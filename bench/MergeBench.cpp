@@ -37,9 +37,9 @@ std::uint8_t BarsFor(double dbm) {
 // A crowded site: vendor prefixes seen in real scans, two thirds of the access points on
 // 2.4 GHz, the rest spread over the 5 GHz channels, signals from -92 to -30 dBm.
 std::vector<WiFiAvailableNetwork> Site(int count) {
-    static constexpr std::array<const char*, 9> kPrefixes = {
-        "ac:22:05", "1c:b0:44", "34:2c:c4", "90:5c:44", "a8:d3:f7",
-        "54:fa:3e", "38:43:7d", "9c:80:df", "34:31:c4"};
+    static constexpr std::array<const char*, 9> kPrefixes = {"ac:22:05", "1c:b0:44", "34:2c:c4",
+                                                             "90:5c:44", "a8:d3:f7", "54:fa:3e",
+                                                             "38:43:7d", "9c:80:df", "34:31:c4"};
     static constexpr std::array<int, 25> kHighBand = {
         5180, 5200, 5220, 5240, 5260, 5280, 5300, 5320, 5500, 5520, 5540, 5560, 5580,
         5600, 5620, 5640, 5660, 5680, 5700, 5720, 5745, 5765, 5785, 5805, 5825};
@@ -57,18 +57,20 @@ std::vector<WiFiAvailableNetwork> Site(int count) {
         entry.NetworkRssiInDecibelMilliwatts = std::round(dbm(random));
         entry.SignalBars = BarsFor(entry.NetworkRssiInDecibelMilliwatts);
         entry.ChannelCenterFrequencyInKilohertz =
-            1000 * (i % 3 != 2 ? 2412 + 5 * (byte(random) % 13)
-                               : kHighBand[static_cast<std::size_t>(byte(random)) % kHighBand.size()]);
+            1000 * (i % 3 != 2
+                        ? 2412 + 5 * (byte(random) % 13)
+                        : kHighBand[static_cast<std::size_t>(byte(random)) % kHighBand.size()]);
         entry.BeaconInterval = 102400us;
         entry.Uptime = std::chrono::seconds(3600 + i * 37);
         entry.PhyKind = i % 3 == 2 ? platform::WiFiPhyKind::Vht : platform::WiFiPhyKind::HT;
         if (i % 11 == 0) {
-            entry.SecuritySettings = platform::NetworkSecuritySettings{
-                platform::NetworkAuthenticationType::Open80211,
-                platform::NetworkEncryptionType::None};
+            entry.SecuritySettings =
+                platform::NetworkSecuritySettings{platform::NetworkAuthenticationType::Open80211,
+                                                  platform::NetworkEncryptionType::None};
         } else {
-            entry.SecuritySettings = platform::NetworkSecuritySettings{
-                platform::NetworkAuthenticationType::RsnaPsk, platform::NetworkEncryptionType::Ccmp};
+            entry.SecuritySettings =
+                platform::NetworkSecuritySettings{platform::NetworkAuthenticationType::RsnaPsk,
+                                                  platform::NetworkEncryptionType::Ccmp};
         }
         site.push_back(std::move(entry));
     }

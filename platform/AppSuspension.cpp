@@ -62,14 +62,12 @@ LogindSleepWatcher::LogindSleepWatcher(AppSuspension& suspension, QDBusConnectio
 
 QCoro::Task<> LogindSleepWatcher::TakeInhibitor() {
     QPointer<LogindSleepWatcher> self(this);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager,
-                                       QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager,
+                                                       QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep") << QStringLiteral("Tolvane")
-         << QStringLiteral("Updating the tile before the system sleeps")
-         << QStringLiteral("delay");
-    const QDBusReply<QDBusUnixFileDescriptor> reply =
-        co_await bus_.asyncCall(call, static_cast<int>(kSleepBound.count()));
+         << QStringLiteral("Updating the tile before the system sleeps") << QStringLiteral("delay");
+    const QDBusPendingCall pending = bus_.asyncCall(call, static_cast<int>(kSleepBound.count()));
+    const QDBusReply<QDBusUnixFileDescriptor> reply = co_await pending;
     if (self && reply.isValid()) {
         inhibitor_ = reply.value();
     }

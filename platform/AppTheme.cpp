@@ -38,7 +38,7 @@ std::optional<uint> PortalColorScheme(const QDBusConnection& bus) {
 
 } // namespace
 
-ApplicationTheme SystemAppTheme(QDBusConnection sessionBus) {
+ApplicationTheme SystemAppTheme(const QDBusConnection& sessionBus) {
     if (const std::optional<uint> scheme = PortalColorScheme(sessionBus)) {
         return *scheme == kPortalPreferDark ? ApplicationTheme::Dark : ApplicationTheme::Light;
     }

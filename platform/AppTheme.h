@@ -25,6 +25,6 @@ private:
 
 // The desktop's light or dark preference: the freedesktop appearance setting of the desktop
 // portal ("prefer dark" gives Dark), else a GTK_THEME ending in ":dark"; Light otherwise.
-ApplicationTheme SystemAppTheme(QDBusConnection sessionBus = QDBusConnection::sessionBus());
+ApplicationTheme SystemAppTheme(const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
 
 } // namespace platform

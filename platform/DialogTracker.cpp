@@ -7,7 +7,8 @@ QCoro::Task<std::optional<UICommand>> DialogTracker::ShowAsync(MessageDialog dia
     const std::shared_ptr<DialogService> inner = inner_;
     ++*open;
     try {
-        std::optional<UICommand> result = co_await inner->ShowAsync(std::move(dialog));
+        QCoro::Task<std::optional<UICommand>> shown = inner->ShowAsync(std::move(dialog));
+        std::optional<UICommand> result = co_await std::move(shown);
         --*open;
         co_return result;
     } catch (...) {

@@ -19,6 +19,7 @@ class AppSuspension;
 class AppTheme;
 class Gamepads;
 class KeyboardCapabilities;
+class WiFiBackendStatus;
 class DialogTracker;
 
 // Everything the app reaches outside its own logic. Made once at start-up (or by a test, with
@@ -39,6 +40,7 @@ struct Platform {
     std::shared_ptr<AppTheme> theme;                        // platform/AppTheme.h
     std::shared_ptr<Gamepads> gamepads;                     // platform/Gamepad.h
     std::shared_ptr<KeyboardCapabilities> keyboard;         // platform/KeyboardCapabilities.h
+    std::shared_ptr<WiFiBackendStatus> wifiBackend;         // platform/WiFiBackendStatus.h
     // The same object as `dialogs` when dialogs are tracked (platform/DialogTracker.h).
     std::shared_ptr<DialogTracker> dialogTracker;
 };

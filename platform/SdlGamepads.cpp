@@ -1,10 +1,15 @@
 #include "platform/SdlGamepads.h"
 
 #include <SDL.h>
+#include <map>
 
 namespace platform {
 
-SdlGamepads::SdlGamepads(Scheduler& scheduler) {
+struct SdlGamepads::Controllers {
+    std::map<SDL_JoystickID, SDL_GameController*> byId;
+};
+
+SdlGamepads::SdlGamepads(Scheduler& scheduler) : controllers_(std::make_unique<Controllers>()) {
     // The app handles its own signals; controllers are read without any SDL window, so events
     // must not wait for an SDL window to have focus.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -24,7 +29,7 @@ SdlGamepads::~SdlGamepads() {
     if (timer_) {
         timer_->Stop();
     }
-    for (const auto& [id, controller] : controllers_) {
+    for (const auto& [id, controller] : controllers_->byId) {
         SDL_GameControllerClose(controller);
     }
     if (available_) {
@@ -36,7 +41,7 @@ std::optional<int> SdlGamepads::Count() const {
     if (!available_) {
         return std::nullopt;
     }
-    return static_cast<int>(controllers_.size());
+    return static_cast<int>(controllers_->byId.size());
 }
 
 VirtualKey SdlGamepads::KeyForButton(int sdlButton) {
@@ -79,17 +84,17 @@ void SdlGamepads::Poll() {
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
                 const SDL_JoystickID id =
                     SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-                if (!controllers_.emplace(id, controller).second) {
+                if (!controllers_->byId.emplace(id, controller).second) {
                     SDL_GameControllerClose(controller); // already open: drop the extra ref
                 }
             }
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
-            const auto found = controllers_.find(event.cdevice.which);
-            if (found != controllers_.end()) {
+            const auto found = controllers_->byId.find(event.cdevice.which);
+            if (found != controllers_->byId.end()) {
                 SDL_GameControllerClose(found->second);
-                controllers_.erase(found);
+                controllers_->byId.erase(found);
             }
             break;
         }

@@ -3,10 +3,7 @@
 #include "platform/Gamepad.h"
 #include "platform/Scheduler.h"
 
-#include <map>
 #include <memory>
-
-struct _SDL_GameController;
 
 namespace platform {
 
@@ -33,7 +30,9 @@ private:
 
     bool available_ = false;
     std::unique_ptr<Timer> timer_;
-    std::map<int, _SDL_GameController*> controllers_; // by joystick instance id
+    // The open controllers by joystick instance id (SDL's types stay in the source file).
+    struct Controllers;
+    std::unique_ptr<Controllers> controllers_;
 };
 
 } // namespace platform

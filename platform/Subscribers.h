@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,43 @@ private:
     std::vector<Entry> pending_;
     SubscriptionId lastId_ = 0;
     int raising_ = 0;
+};
+
+// The property-changed notification of a row, as its views bind to it. A row class derives from
+// NotifyPropertyChanged<Row>; its notifying setters call Assign, which stores the value and
+// raises PropertyChanged with the property's name (a static string, valid for the program's
+// lifetime) only when the value differs from the stored one (compared with ==). Handlers are
+// called synchronously on the assigning thread. Copying a row copies its values, not its
+// subscribers.
+template <typename Row> class NotifyPropertyChanged {
+public:
+    using PropertyChangedHandler =
+        std::function<void(const Row& sender, std::string_view propertyName)>;
+
+    // One property of the row, for tables of its properties.
+    struct PropertyInfo {
+        std::string_view name;
+        bool notifies = false;
+    };
+
+    SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) {
+        return propertyChanged_.Subscribe(std::move(handler));
+    }
+    bool UnsubscribePropertyChanged(SubscriptionId id) { return propertyChanged_.Unsubscribe(id); }
+
+protected:
+    NotifyPropertyChanged() = default;
+
+    template <typename V> void Assign(V& field, V value, std::string_view name) {
+        if (field == value) {
+            return;
+        }
+        field = std::move(value);
+        propertyChanged_.Raise(static_cast<const Row&>(*this), name);
+    }
+
+private:
+    Subscribers<const Row&, std::string_view> propertyChanged_;
 };
 
 } // namespace platform

@@ -47,5 +47,4 @@ VirtualKey VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-
 } // namespace platform

@@ -10,6 +10,7 @@ packages=(
     qcoro-qt6-dev libnl-genl-3-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbusmock dbus xvfb openssl
+    clang libclang-rt-dev
 )
 
 missing=()

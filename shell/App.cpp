@@ -25,7 +25,7 @@ public:
         if (app_ != nullptr) {
             app_->ExitAsync();
         } else {
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         }
     }
     void Detach() { app_ = nullptr; }
@@ -37,11 +37,13 @@ private:
 } // namespace
 
 App::App(platform::Platform& platform)
-    : platform_(platform), suspension_(platform.suspension), theme_(platform.theme),
-      quit_([] {
-          // Queued, so that whatever asked for the end finishes before the loop ends.
-          QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                    Qt::QueuedConnection);
+    : platform_(platform), suspension_(platform.suspension), theme_(platform.theme), quit_([] {
+          // Queued, so that whatever asked for the end finishes before the loop ends. exit(),
+          // not quit(): quit() asks the windows first, and the app's window turns a close
+          // request into this very exit.
+          QMetaObject::invokeMethod(
+              QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+              Qt::QueuedConnection);
       }),
       appSettings(platform) {
     platform_.lifetime = std::make_shared<ExitThroughApp>(this);
@@ -143,9 +145,8 @@ void App::DoAtStartup() {
         const QString useTheme = settings.UseTheme();
         // The desktop is asked only when the stored choice leaves it to the desktop.
         const bool chosen = useTheme == QLatin1String("Light") || useTheme == QLatin1String("Dark");
-        theme_->SetRequestedTheme(
-            ChooseTheme(useTheme, chosen ? platform::ApplicationTheme::Light
-                                         : platform::SystemAppTheme()));
+        theme_->SetRequestedTheme(ChooseTheme(useTheme, chosen ? platform::ApplicationTheme::Light
+                                                               : platform::SystemAppTheme()));
     }
 }
 

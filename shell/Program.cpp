@@ -11,6 +11,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
 #include "platform/WiFiBackend.h"
+#include "platform/linux/LinuxWiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 
@@ -62,7 +63,9 @@ std::unique_ptr<QSocketNotifier> WatchTerminationSignals(App& app) {
     return notifier;
 }
 
-void Report(const QString& text) { QTextStream(stderr) << text << '\n'; }
+void Report(const QString& text) {
+    QTextStream(stderr) << text << '\n';
+}
 
 } // namespace
 
@@ -101,20 +104,10 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
 }
 
 void Program::InstallWiFi(platform::Platform& platform) {
+    // NetworkManager, else nl80211, else the simulated building; TOLVANE_WIFI overrides.
     const platform::WiFiBackendChoice choice =
         platform::ParseWiFiBackendSelector(qEnvironmentVariable("TOLVANE_WIFI"));
-    switch (choice.kind) {
-    case platform::WiFiBackendChoice::Kind::Simulated:
-        platform::InstallSimulatedWiFi(platform, choice.scenarioPath);
-        break;
-    case platform::WiFiBackendChoice::Kind::Automatic:
-    case platform::WiFiBackendChoice::Kind::NetworkManager:
-    case platform::WiFiBackendChoice::Kind::Nl80211:
-        // The machine's own Wi-Fi joins here once its backends can be installed; until then
-        // every start shows the simulated building.
-        platform::InstallSimulatedWiFi(platform, QString());
-        break;
-    }
+    platform::InstallWiFiBackend(platform, choice);
 }
 
 int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {

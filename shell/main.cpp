@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
         dialogs = std::make_shared<Tolvane::QuickDialogService>();
         return dialogs;
     };
-    ui.makeWindow = [&dialogs](platform::Platform& platform)
-        -> std::unique_ptr<platform::AppWindow> {
+    ui.makeWindow =
+        [&dialogs](platform::Platform& platform) -> std::unique_ptr<platform::AppWindow> {
         return std::make_unique<Tolvane::AppMainWindow>(platform, dialogs);
     };
     return Tolvane::Program::Main(argc, argv, ui);

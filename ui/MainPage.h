@@ -898,6 +898,9 @@ public:
     void ConnectedNetworkUpdater();
     void UpdateConnectedTabIcon(bool isConnected);
     bool DownloadDataAllowed();
+    // Web lookups are allowed on this internet profile: it exists, and its cost is not metered
+    // by volume, not over its data limit and not roaming.
+    static bool DownloadDataAllowedOn(const platform::ConnectionProfile* profile);
     void ChangeButtonSecondaryAdapter();
     QCoro::Task<> IsAdapterSettings();
     QCoro::Task<> SetLiveTileStatus(bool enabled);
@@ -956,6 +959,11 @@ private:
     } unsubscribe_;
     // Asynchronous steps of the page check this after each wait: the page may be gone.
     std::shared_ptr<char> life_ = std::make_shared<char>();
+    // The internet profile is read asynchronously while a refresh needs its answer at once: a
+    // refresh uses the answer of the last finished read and starts the next one.
+    QCoro::Task<> ReadDownloadPermission();
+    bool downloadPermission_ = false;
+    bool downloadPermissionReading_ = false;
 
 public:
     // ==== End of the page life section ====

@@ -31,8 +31,7 @@ ShortcutState MainPage::CurrentShortcutState() const {
     s.feedbackButtonOrCloseVisible =
         Shown(FeedbackButton) || Shown(appBarButtonCloseFaqFeedbackPane);
     s.regionButtonOrCloseVisible = Shown(RegionButton) || Shown(appBarButtonCloseRegionPane);
-    s.settingsButtonOrCloseVisible =
-        Shown(SettingsButton) || Shown(appBarButtonCloseSettingsPane);
+    s.settingsButtonOrCloseVisible = Shown(SettingsButton) || Shown(appBarButtonCloseSettingsPane);
     s.aboutButtonOrCloseVisible = Shown(AboutButton) || Shown(appBarButtonCloseAboutPane);
     s.shortcutsButtonOrCloseVisible =
         Shown(ShortcutsButton) || Shown(appBarButtonCloseShortcutsPane);
@@ -177,7 +176,6 @@ void MainPage::MainPage_KeyDown(platform::ui::KeyRoutedEventArgs& args) {
         break;
     }
 }
-
 
 bool MainPage::RaiseBackRequested() {
     BackRequestedEventArgs args;

@@ -7,11 +7,13 @@
 #include "platform/Gamepad.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
+#include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 #include "ui/NetworkListModel.h"
 
 #include <QLocale>
+#include <functional>
 
 // How the page is built, started, suspended and resumed, and the commands of its dialogs.
 
@@ -29,7 +31,9 @@ template <typename Element> void UpperCase(Element* element) {
 
 } // namespace
 
-void MainPage::ListModelDeleter::operator()(NetworkListModel* model) const { delete model; }
+void MainPage::ListModelDeleter::operator()(NetworkListModel* model) const {
+    delete model;
+}
 
 void MainPage::ConstructPageState() {
     // A page made without a clock or settings (a preview of the markup) shows its elements
@@ -99,9 +103,9 @@ void MainPage::OnNavigatedTo() {
         AppData::websiteLiveTile);
 
     if (!ConnectedUnkownErrorMessage->Text().isEmpty()) {
-        ConnectedUnkownErrorMessage->SetText(
-            QLocale().toUpper(GetStringFromResource(QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
-            QStringLiteral(" [BSSID]"));
+        ConnectedUnkownErrorMessage->SetText(QLocale().toUpper(GetStringFromResource(QStringLiteral(
+                                                 "MessageBoxRadioStateUnknownTitle"))) +
+                                             QStringLiteral(" [BSSID]"));
     }
     if (!ConnectedUnkownErrorMessageWrongNetwork->Text().isEmpty()) {
         ConnectedUnkownErrorMessageWrongNetwork->SetText(
@@ -142,7 +146,8 @@ void MainPage::OnNavigatedTo() {
     UpperCase(ConnectedDetailsSecurityTextBlock);
     UpperCase(ConnectedDetailsTimeTextBlock);
 
-    TextblockTextAnalyze->SetText(GetStringFromResource(QStringLiteral("NavigationTabDisconnected")));
+    TextblockTextAnalyze->SetText(
+        GetStringFromResource(QStringLiteral("NavigationTabDisconnected")));
 
     const QString bandwidthError =
         GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
@@ -150,9 +155,8 @@ void MainPage::OnNavigatedTo() {
     RatingPaneChannelBandwidthErrorText->SetText(bandwidthError);
     ConnectedDetailsBandwidthErrorMessage->SetText(bandwidthError);
     ConnectedDetailsInboundNotSupportedTextBlockErrorMessage->SetText(AppData::websiteLimitations);
-    ConnectedinkSpeedErrorExplainationTextBlock->SetText(QStringLiteral("(") +
-                                                         AppData::websiteLimitations +
-                                                         QStringLiteral(")"));
+    ConnectedinkSpeedErrorExplainationTextBlock->SetText(
+        QStringLiteral("(") + AppData::websiteLimitations + QStringLiteral(")"));
     ConnectedDisconntectedExplainationTextBlock->SetText(AppData::websiteConnect);
     SettingsExplainationWebsiteLinkTextBlock->SetText(AppData::websiteSettings);
     LearnTabMenuFlyoutSubItemResourcesConnect->SetText(AppData::websiteConnect);
@@ -174,24 +178,25 @@ void MainPage::OnNavigatedTo() {
           SettingsRestoreDefaultsHeaderTextBlock}) {
         UpperCase(header);
     }
-    for (platform::ui::Run* header : {SettingsDisplayHeaderTextBlock,
-                                      SettingsStartscreenHeaderTextBlock,
-                                      SettingsSignalStrengthHeaderTextBlock}) {
+    for (platform::ui::Run* header :
+         {SettingsDisplayHeaderTextBlock, SettingsStartscreenHeaderTextBlock,
+          SettingsSignalStrengthHeaderTextBlock}) {
         UpperCase(header);
     }
 
     SettingsColorChangeRestartRequired->SetText(
         GetStringFromResource(QStringLiteral("MessageBoxChangeColorThemeTitle")));
     SettingsEnableLiveTileUnspecifiedErrorTextBlock->SetText(
-        QLocale().toUpper(GetStringFromResource(QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
+        QLocale().toUpper(
+            GetStringFromResource(QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
         QStringLiteral("\n(") + AppData::websiteSettings + QStringLiteral(")"));
 
     for (platform::ui::TextBlock* header :
          {FeedbackRateReviewHeaderTextBlock, FeedbackFeedbackBugReportHeaderTextBlock,
-          FeedbackFaqHeaderTextBlock, FeedbackTutorialsHeaderTextBlock,
-          AboutAboutMeHeaderTextBlock, AboutAboutThisAppHeaderTextBlock,
-          ShortcutsTabsHeaderTextBlock, ShortcutsAnalyzeHeaderTextBlock,
-          ShortcutsNetworksHeaderTextBlock, ShortcutsMoreHeaderTextBlock}) {
+          FeedbackFaqHeaderTextBlock, FeedbackTutorialsHeaderTextBlock, AboutAboutMeHeaderTextBlock,
+          AboutAboutThisAppHeaderTextBlock, ShortcutsTabsHeaderTextBlock,
+          ShortcutsAnalyzeHeaderTextBlock, ShortcutsNetworksHeaderTextBlock,
+          ShortcutsMoreHeaderTextBlock}) {
         UpperCase(header);
     }
     ShortcutsConnectedHeaderTextBlock->SetText(
@@ -227,8 +232,7 @@ void MainPage::OnNavigatedTo() {
     // No phone status bar, no title-bar colours of the app's own, no acrylic: the desktop's
     // window manager draws the frame, and the markup holds the plain backgrounds.
 
-    if (platform_.theme &&
-        platform_.theme->RequestedTheme() == platform::ApplicationTheme::Light) {
+    if (platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Light) {
         TapsCanvasBackground->SetOpacity(1.0);
     }
 
@@ -248,7 +252,12 @@ void MainPage::OnNavigatedTo() {
     appSettingsInitialized = true;
     SetFilterStandard(false);
     AppStartToDo();
-    TextBlockAppVersionInAbout->SetText(GetCurrentAppVersion());
+    // Which Wi-Fi backend serves the app is shown beside the version, so that a user who sees the
+    // simulated building knows why.
+    TextBlockAppVersionInAbout->SetText(
+        platform_.wifiBackend
+            ? GetCurrentAppVersion() + QStringLiteral(" · Wi-Fi: ") + platform_.wifiBackend->Text()
+            : GetCurrentAppVersion());
     SetTabAlignment();
     // No store is present, so no store notification channel is registered.
 }
@@ -284,7 +293,10 @@ QCoro::Task<> MainPage::WhatsNewMessage() {
                             QStringLiteral("DismissWhatsNew")}};
     dialog.DefaultCommandIndex = 1;
     dialog.CancelCommandIndex = 1;
-    co_await RunDialog(std::move(dialog));
+    // Made before it is awaited: this compiler destroys some temporaries of an awaited call
+    // twice, so every awaited call here is a named task.
+    QCoro::Task<> shown = RunDialog(std::move(dialog));
+    co_await std::move(shown);
 }
 
 QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
@@ -292,12 +304,14 @@ QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
     try {
         // The guard drops the dialog when another one is open; a close without any command
         // still releases it.
-        co_await ShowGuardedDialog(*platform_.dialogs, std::move(dialog),
-                                   [this, alive](const platform::UICommand& command) {
-                                       if (!alive.expired() && !command.Id.isEmpty()) {
-                                           CommandInvokedHandler(command);
-                                       }
-                                   });
+        const std::function<void(const platform::UICommand&)> handler =
+            [this, alive](const platform::UICommand& command) {
+                if (!alive.expired() && !command.Id.isEmpty()) {
+                    CommandInvokedHandler(command);
+                }
+            };
+        QCoro::Task<bool> shown = ShowGuardedDialog(*platform_.dialogs, std::move(dialog), handler);
+        co_await std::move(shown);
     } catch (...) {
         // A dialog that cannot be shown is not shown; the guard is already released.
     }
@@ -329,8 +343,7 @@ void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
     QString manufacturer;
     const auto& connected = networkData->connectedItem;
     if (connected && connected->Bssid() && !networkData->publicIpAddress.isNull() &&
-        !connected->Company().isNull() &&
-        !connected->Country().isNull()) {
+        !connected->Company().isNull() && !connected->Country().isNull()) {
         address = ShortenAddressForTile(networkData->publicIpAddress);
         manufacturer = connected->Company();
         if (!connected->Country().isEmpty()) {
@@ -340,7 +353,9 @@ void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
     [](MainPage* page, std::shared_ptr<platform::SuspendingDeferral> deferral, QString address,
        QString manufacturer) -> QCoro::Task<> {
         try {
-            co_await page->SetLiveTile(false, true, std::move(address), std::move(manufacturer));
+            QCoro::Task<> refresh =
+                page->SetLiveTile(false, true, std::move(address), std::move(manufacturer));
+            co_await std::move(refresh);
         } catch (...) {
             // The tile stays as it was; the suspension goes on.
         }
@@ -386,9 +401,9 @@ QString MainPage::GetCurrentAppVersion() const {
 QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
     const std::weak_ptr<char> alive = life_;
     const QString& id = command.Id;
-    static const QStringList kLanguageTags = {
-        "en-GB", "en-US", "bn", "hi", "nl", "pt", "es", "tr", "ru",
-        "ja",    "fr",    "it", "pl", "cs", "zh-Hant", "zh-Hans", "fi", "de"};
+    static const QStringList kLanguageTags = {"en-GB", "en-US", "bn",      "hi",      "nl", "pt",
+                                              "es",    "tr",    "ru",      "ja",      "fr", "it",
+                                              "pl",    "cs",    "zh-Hant", "zh-Hans", "fi", "de"};
     const auto exitApp = [this] {
         if (platform_.lifetime) {
             platform_.lifetime->Exit();
@@ -399,8 +414,9 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
             SetLiveTileStatus(true);
         } else if (id == QLatin1String("Change Live-Tile")) {
             if (platform_.launcher) {
-                co_await platform_.launcher->LaunchUriAsync(
-                    QUrl(QStringLiteral("ms-settings:privacy-backgroundapps")));
+                const QUrl settingsPage(QStringLiteral("ms-settings:privacy-backgroundapps"));
+                QCoro::Task<bool> launch = platform_.launcher->LaunchUriAsync(settingsPage);
+                co_await std::move(launch);
             }
             if (alive.expired()) {
                 co_return;
@@ -431,8 +447,7 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
         } else if (id == QLatin1String("Language_auto")) {
             appSettings->SetUseLanguage(QString(QLatin1String("")));
             exitApp();
-        } else if (id.startsWith(QLatin1String("Language_")) &&
-                   kLanguageTags.contains(id.mid(9))) {
+        } else if (id.startsWith(QLatin1String("Language_")) && kLanguageTags.contains(id.mid(9))) {
             appSettings->SetUseLanguage(id.mid(9));
             exitApp();
         } else if (id == QLatin1String("Cancel")) {

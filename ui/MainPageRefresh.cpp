@@ -32,13 +32,14 @@ QString MainPage::GetStringFromResource(const QString& key) const {
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-double MainPage::WindowWidth() const { return coreWindow_->Width(); }
+double MainPage::WindowWidth() const {
+    return coreWindow_->Width();
+}
 
 bool MainPage::NewDataAvailable() const {
     const bool taskDone = !task || task->isReady();
-    return ((taskDone || updateUI) && (wiFiScan->hasChanged || updateUI)) ||
-           windowSizeHasChanged || networkData->markForManualSort ||
-           networkData->markForFiltersUpdatedInCollection;
+    return ((taskDone || updateUI) && (wiFiScan->hasChanged || updateUI)) || windowSizeHasChanged ||
+           networkData->markForManualSort || networkData->markForFiltersUpdatedInCollection;
 }
 
 void MainPage::StartModelRefresh(bool dashboardVisible) {
@@ -53,8 +54,8 @@ void MainPage::StartModelRefresh(bool dashboardVisible) {
     task = networkData->RefreshData(
         wiFiScan->connectionProfile, wiFiScan->report, appSettings->FrequencyIsLowBand(),
         appSettings->LastLocation(), appSettings->IsAutoSorting(), downloadAllowed_,
-        dashboardVisible, appSettings->ProcessedNetworksPerChannelValue(),
-        wiFiScan->connectedBssid, wiFiScan->connectionErrorBssidCount);
+        dashboardVisible, appSettings->ProcessedNetworksPerChannelValue(), wiFiScan->connectedBssid,
+        wiFiScan->connectionErrorBssidCount);
 }
 
 void MainPage::dispatcherTimer_Tick() {
@@ -372,8 +373,14 @@ void MainPage::ResetVisibilityOnOptions() {
 }
 
 // A desktop has no phone status bar: these do nothing, and the flags they would set stay clear.
-QCoro::Task<> MainPage::StatusBarProgressIndicatorOn(QString /*text*/) { co_return; }
-QCoro::Task<> MainPage::StatusBarProgressIndicatorOff() { co_return; }
-QCoro::Task<> MainPage::SetStatusBarVisibiltiy() { co_return; }
+QCoro::Task<> MainPage::StatusBarProgressIndicatorOn(QString /*text*/) {
+    co_return;
+}
+QCoro::Task<> MainPage::StatusBarProgressIndicatorOff() {
+    co_return;
+}
+QCoro::Task<> MainPage::SetStatusBarVisibiltiy() {
+    co_return;
+}
 
 } // namespace Tolvane

@@ -58,7 +58,8 @@ QCoro::Task<> MainPage::RadioButtonCheckedAsync(QPointer<platform::ui::RadioButt
             GetStringFromResource(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
         dialog.DefaultCommandIndex = 0;
         dialog.CancelCommandIndex = 0;
-        co_await RunDialog(std::move(dialog));
+        QCoro::Task<> shown = RunDialog(std::move(dialog));
+        co_await std::move(shown);
         if (alive.expired()) {
             co_return;
         }
@@ -152,10 +153,9 @@ void MainPage::FilterSsidTextBox_TextChanged(Element* /*sender*/,
     // Every text counts, the empty one included: clearing the box must clear the filter.
     const QString text = FilterSsidTextBox->Text();
     const QString trimmed = QLocale().toLower(text).trimmed();
-    const bool quotedTerm = (trimmed.startsWith(QLatin1String("-\"")) ||
-                             trimmed.startsWith(QLatin1String("+\""))) &&
-                            trimmed.endsWith(QLatin1Char('"')) &&
-                            !trimmed.endsWith(trimmed.left(2));
+    const bool quotedTerm =
+        (trimmed.startsWith(QLatin1String("-\"")) || trimmed.startsWith(QLatin1String("+\""))) &&
+        trimmed.endsWith(QLatin1Char('"')) && !trimmed.endsWith(trimmed.left(2));
     FilterSsidTextBox->SetFontStyle(quotedTerm ? platform::ui::FontStyle::Italic
                                                : platform::ui::FontStyle::Normal);
     const QString value = WithoutTrailingSpace(QLocale().toLower(text));
@@ -181,8 +181,8 @@ void MainPage::FilterSsidClearButton_Click(Element* /*sender*/,
     FilterSsidTextBox->SetText(QString(QLatin1String("")));
 }
 
-void MainPage::FilterBarsSlider_ValueChanged(Element* /*sender*/,
-                                             const platform::ui::RangeBaseValueChangedEventArgs& e) {
+void MainPage::FilterBarsSlider_ValueChanged(
+    Element* /*sender*/, const platform::ui::RangeBaseValueChangedEventArgs& e) {
     if (!appSettingsInitialized) {
         return;
     }
@@ -283,8 +283,8 @@ void MainPage::SetFilterStandard(bool reset) {
     // whatever state the markup gave the controls.
     auto& model = *networkData;
     model.filterSsid = WithoutTrailingSpace(QLocale().toLower(FilterSsidTextBox->Text()));
-    model.filterBars =
-        static_cast<std::uint8_t>(std::clamp(std::nearbyint(FilterBarsSlider->Value()), 0.0, 255.0));
+    model.filterBars = static_cast<std::uint8_t>(
+        std::clamp(std::nearbyint(FilterBarsSlider->Value()), 0.0, 255.0));
     model.filterLowBand = FilterLowBandCheckBox->IsChecked();
     model.filterHighBand = FilterHighBandCheckBox->IsChecked();
     model.filterSecureNetworks = FilterSecureNetworksCheckBox->IsChecked();
@@ -326,11 +326,12 @@ void MainPage::TestIfFiltersAreStandard(bool announce) {
             ListViewNetworksExcellent->SetItemsSource(filteredNetworksModel_.get());
         }
         platform::Color tint{0xFF, 0x00, 0x78, 0xD7};
-        if (const platform::Brush secondary = GetBrushFromResource(QStringLiteral("SecondaryColor"))) {
+        if (const platform::Brush secondary =
+                GetBrushFromResource(QStringLiteral("SecondaryColor"))) {
             tint = secondary->Color;
         }
-        const bool dark =
-            platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark;
+        const bool dark = platform_.theme &&
+                          platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark;
         tint.A = dark ? 0xFF : 0x66;
         appBarButtonFilter->SetBackground(platform::MakeBrush(tint));
         ResetFilterButton->SetVisibility(Visibility::Visible);

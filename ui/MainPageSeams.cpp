@@ -73,7 +73,9 @@ void MainPage::SecondGraphDrawing_Tick() {
 // No phone status bar on a desktop; the window manager draws the frame.
 void MainPage::SetStatusBarColor(bool /*paneIsShown*/) {}
 
-double MainPage::SetRatingPaneHeight() { return GridChannelPane->Height(); }
+double MainPage::SetRatingPaneHeight() {
+    return GridChannelPane->Height();
+}
 
 void MainPage::SetColors() {}
 void MainPage::AppBarDisableFix_CloseRegionPane(bool /*isEnabled*/) {}
@@ -87,14 +89,19 @@ void MainPage::NetworkDetailUpdater(bool /*forceUpdate*/) {}
 void MainPage::ConnectedNetworkUpdater() {}
 void MainPage::UpdateConnectedTabIcon(bool /*isConnected*/) {}
 // No web lookup until the connection's cost is known to allow it.
-bool MainPage::DownloadDataAllowed() { return false; }
 void MainPage::ChangeButtonSecondaryAdapter() {}
-QCoro::Task<> MainPage::IsAdapterSettings() { co_return; }
-QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) { co_return; }
+QCoro::Task<> MainPage::IsAdapterSettings() {
+    co_return;
+}
+QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) {
+    co_return;
+}
 void MainPage::IsFeedbackSupported() {}
 void MainPage::ChangeComboBoxTheme() {}
 void MainPage::ChangeComboBoxLanguage() {}
-bool MainPage::BuzzerIsRepeating() const { return false; }
+bool MainPage::BuzzerIsRepeating() const {
+    return false;
+}
 void MainPage::StopBuzzer() {}
 void MainPage::CalculateRatingReminder() {}
 QCoro::Task<> MainPage::SetLiveTile(bool /*isConnectivityTrigger*/, bool /*isSuspending*/,

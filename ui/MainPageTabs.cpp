@@ -56,15 +56,18 @@ void MainPage::ShowTab(const QString& kind) {
     }
 }
 
-void MainPage::ButtonAnalyze_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::ButtonAnalyze_Click(Element* /*sender*/,
+                                   const platform::ui::RoutedEventArgs& /*e*/) {
     ShowTab(kAnalyze);
 }
 
-void MainPage::ButtonChannels_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::ButtonChannels_Click(Element* /*sender*/,
+                                    const platform::ui::RoutedEventArgs& /*e*/) {
     ShowTab(kChannel);
 }
 
-void MainPage::ButtonNetworks_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::ButtonNetworks_Click(Element* /*sender*/,
+                                    const platform::ui::RoutedEventArgs& /*e*/) {
     ShowTab(kNetwork);
 }
 
@@ -111,9 +114,8 @@ void MainPage::HideGrids() {
 
 void MainPage::HideAppButtons() {
     SetVisible({appBarButtonShowMoreData, appBarButtonBand, appBarButtonView,
-                appBarButtonDashboardMode, appBarButtonBuzzer, appBarButtonSort,
-                appBarButtonFilter, appBarButtonNetworkId, appBarButtonDashboardHelp,
-                appBarButtonConnect},
+                appBarButtonDashboardMode, appBarButtonBuzzer, appBarButtonSort, appBarButtonFilter,
+                appBarButtonNetworkId, appBarButtonDashboardHelp, appBarButtonConnect},
                false);
 }
 
@@ -225,7 +227,8 @@ void MainPage::OpenPane(const QString& name) {
     }
 }
 
-void MainPage::FeedbackButton_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::FeedbackButton_Click(Element* /*sender*/,
+                                    const platform::ui::RoutedEventArgs& /*e*/) {
     OpenPane(QStringLiteral("feedback"));
 }
 
@@ -233,11 +236,13 @@ void MainPage::RegionButton_Click(Element* /*sender*/, const platform::ui::Route
     OpenPane(QStringLiteral("location"));
 }
 
-void MainPage::ShortcutsButton_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::ShortcutsButton_Click(Element* /*sender*/,
+                                     const platform::ui::RoutedEventArgs& /*e*/) {
     OpenPane(QStringLiteral("shortcuts"));
 }
 
-void MainPage::SettingsButton_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::SettingsButton_Click(Element* /*sender*/,
+                                    const platform::ui::RoutedEventArgs& /*e*/) {
     OpenPane(QStringLiteral("settings"));
 }
 
@@ -245,7 +250,8 @@ void MainPage::AboutButton_Click(Element* /*sender*/, const platform::ui::Routed
     OpenPane(QStringLiteral("about"));
 }
 
-void MainPage::appBarButtonFilter_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+void MainPage::appBarButtonFilter_Click(Element* /*sender*/,
+                                        const platform::ui::RoutedEventArgs& /*e*/) {
     OpenPane(QStringLiteral("filters"));
 }
 
@@ -282,12 +288,11 @@ void MainPage::ButtonCanvasOpacity_Tapped(Element* /*sender*/,
     SplitViewLocation->SetIsPaneOpen(false);
     appBarButtonCloseIssuePage->SetVisibility(Visibility::Collapsed);
     ShowGridChooser();
-    for (platform::ui::Control* button :
-         {static_cast<platform::ui::Control*>(RegionButton),
-          static_cast<platform::ui::Control*>(ShortcutsButton),
-          static_cast<platform::ui::Control*>(SettingsButton),
-          static_cast<platform::ui::Control*>(FeedbackButton),
-          static_cast<platform::ui::Control*>(AboutButton)}) {
+    for (platform::ui::Control* button : {static_cast<platform::ui::Control*>(RegionButton),
+                                          static_cast<platform::ui::Control*>(ShortcutsButton),
+                                          static_cast<platform::ui::Control*>(SettingsButton),
+                                          static_cast<platform::ui::Control*>(FeedbackButton),
+                                          static_cast<platform::ui::Control*>(AboutButton)}) {
         button->SetIsEnabled(true);
     }
     // The window manager's frame has no back button of the app's to hide.

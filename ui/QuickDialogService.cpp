@@ -93,7 +93,11 @@ QuickDialogService::QuickDialogService(QQmlEngine* engine)
     : ownEngine_(engine == nullptr ? std::make_unique<QQmlEngine>() : nullptr),
       engine_(engine == nullptr ? ownEngine_.get() : engine) {}
 
-QuickDialogService::~QuickDialogService() = default;
+QuickDialogService::~QuickDialogService() {
+    for (const QPointer<QObject>& window : closed_) {
+        delete window.data();
+    }
+}
 
 std::optional<platform::UICommand>
 QuickDialogService::ResultFor(const platform::MessageDialog& dialog, int index) {
@@ -144,7 +148,10 @@ QuickDialogService::ShowAsync(platform::MessageDialog dialog) {
     const int index = co_await qCoro(&outcome, &DialogOutcome::Finished);
     window->hide();
     // The window goes once control is back in the event loop: it may be inside its own handler.
-    object.release()->deleteLater();
+    QObject* closed = object.release();
+    closed->deleteLater();
+    std::erase_if(closed_, [](const QPointer<QObject>& window) { return window.isNull(); });
+    closed_.emplace_back(closed);
     co_return ResultFor(dialog, index);
 }
 

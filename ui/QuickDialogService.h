@@ -3,9 +3,10 @@
 #include "platform/MessageDialog.h"
 
 #include <QObject>
-#include <QWindow>
 #include <QPointer>
+#include <QWindow>
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QQmlComponent;
@@ -24,7 +25,8 @@ public:
     // The window the dialogs belong to (they stay in front of it); may be set later.
     void SetHostWindow(QWindow* window) { host_ = window; }
 
-    QCoro::Task<std::optional<platform::UICommand>> ShowAsync(platform::MessageDialog dialog) override;
+    QCoro::Task<std::optional<platform::UICommand>>
+    ShowAsync(platform::MessageDialog dialog) override;
 
     // The command a dialog ends with when its window reports `index`: a button's index, or -1
     // for a close without a button.
@@ -36,6 +38,8 @@ private:
     QQmlEngine* engine_;
     std::unique_ptr<QQmlComponent> component_;
     QPointer<QWindow> host_;
+    // Closed dialog windows waiting to be deleted; they go before the engine that made them.
+    std::vector<QPointer<QObject>> closed_;
 };
 
 // The bridge between one dialog window and the service: the window reports how it closed.

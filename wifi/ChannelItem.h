@@ -17,25 +17,10 @@ namespace Connectivity::WiFi {
 // (strings by value, brushes by identity, doubles numerically), synchronously; the others store
 // silently. Copying copies the values, not the subscribers. Rows are shared as
 // std::shared_ptr<ChannelItem>.
-class ChannelItem {
+class ChannelItem : public platform::NotifyPropertyChanged<ChannelItem> {
 public:
-    using PropertyChangedHandler =
-        std::function<void(const ChannelItem& sender, std::string_view propertyName)>;
-
-    struct PropertyInfo {
-        std::string_view name;
-        bool notifies;
-    };
-
     // Every property in declaration order, with whether it notifies.
     static std::span<const PropertyInfo> Properties();
-
-    platform::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) {
-        return propertyChanged_.Subscribe(std::move(handler));
-    }
-    bool UnsubscribePropertyChanged(platform::SubscriptionId id) {
-        return propertyChanged_.Unsubscribe(id);
-    }
 
     std::int32_t ChannelNumber() const { return channelNumber_; }
     void SetChannelNumber(std::int32_t value) { Assign(channelNumber_, value, "ChannelNumber"); }
@@ -81,16 +66,6 @@ public:
     void SetChannelBandwidth(std::int32_t value) { channelBandwidth_ = value; }
 
 private:
-    template <typename V> void Assign(V& field, V value, std::string_view name) {
-        if (field == value) {
-            return;
-        }
-        field = std::move(value);
-        propertyChanged_.Raise(*this, name);
-    }
-
-    platform::Subscribers<const ChannelItem&, std::string_view> propertyChanged_;
-
     std::int32_t channelNumber_ = 0;
     double channelCenterFrequencyInGigahertz_ = 0.0;
     QString rating_;

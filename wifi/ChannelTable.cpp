@@ -133,6 +133,14 @@ constexpr ChannelSet kFullHigh = Join(Join(kBand49, kLow5), Channels({{32, 64, 2
                                                                       {149, 161, 2},
                                                                       {165, 173, 4}}));
 
+// 5 GHz runs that several regions share: 34 to 64, 100 to 140 and 149 to 165 without the centres
+// of the 40, 80 and 160 MHz channels (42, 50, 58, 106, 114, 122, 130, 138, 155).
+constexpr ChannelSet kLow5NoWideCentres =
+    Channels({{34, 40, 2}, {44, 48, 2}, {52, 56, 2}, {60, 64, 2}});
+constexpr ChannelSet kMid5NoWideCentres =
+    Channels({{100, 104, 2}, {108, 112, 2}, {116, 120, 2}, {124, 128, 2}, {132, 136, 2}, One(140)});
+constexpr ChannelSet kTop5NoWideCentres = Channels({{149, 153, 2}, {157, 161, 2}, One(165)});
+
 constexpr ChannelSet kLow14 = Channels({{1, 14, 1}});
 constexpr ChannelSet kLow13 = Channels({{1, 13, 1}});
 constexpr ChannelSet kLow12 = Channels({{1, 12, 1}});
@@ -179,14 +187,9 @@ constexpr std::array<ChannelSet, RegionCount> kHighBand = [] {
                          One(165),
                          One(169)});
     sets[CH] = Channels({{36, 64, 4}, {149, 165, 4}});
-    sets[IS] = Channels({{34, 40, 2}, {44, 48, 2}, {52, 56, 2}, {60, 64, 2}});
-    sets[KO] = Channels({{34, 40, 2},
-                         {44, 48, 2},
-                         {52, 64, 4},
-                         {100, 128, 4},
-                         {149, 153, 2},
-                         {157, 161, 2},
-                         One(165)});
+    sets[IS] = kLow5NoWideCentres;
+    sets[KO] =
+        Join(Channels({{34, 40, 2}, {44, 48, 2}, {52, 64, 4}, {100, 128, 4}}), kTop5NoWideCentres);
     sets[TU] = Channels({{34, 48, 2},
                          {52, 64, 2},
                          {100, 104, 2},
@@ -197,29 +200,8 @@ constexpr std::array<ChannelSet, RegionCount> kHighBand = [] {
                          One(140)});
     sets[AU] =
         Channels({{34, 64, 2}, {100, 112, 2}, One(116), {132, 144, 2}, {149, 161, 2}, One(165)});
-    sets[SA] = Channels({{34, 40, 2},
-                         {44, 48, 2},
-                         {52, 56, 2},
-                         {60, 64, 2},
-                         {100, 104, 2},
-                         {108, 112, 2},
-                         {116, 120, 2},
-                         {124, 128, 2},
-                         {132, 136, 2},
-                         One(140)});
-    sets[BR] = Channels({{34, 40, 2},
-                         {44, 48, 2},
-                         {52, 56, 2},
-                         {60, 64, 2},
-                         {100, 104, 2},
-                         {108, 112, 2},
-                         {116, 120, 2},
-                         {124, 128, 2},
-                         {132, 136, 2},
-                         One(140),
-                         {149, 153, 2},
-                         {157, 161, 2},
-                         One(165)});
+    sets[SA] = Join(kLow5NoWideCentres, kMid5NoWideCentres);
+    sets[BR] = Join(sets[SA], kTop5NoWideCentres);
     sets[TW] =
         Channels({{34, 64, 2}, {100, 128, 2}, {132, 136, 2}, One(140), {149, 161, 2}, One(165)});
     sets[NZ] = Channels({{34, 64, 2}, {100, 128, 2}, {132, 144, 2}, {149, 161, 2}, One(165)});
@@ -237,15 +219,8 @@ constexpr std::array<ChannelSet, RegionCount> kHighBandRecommended = [] {
     sets[SP] = Channels({{32, 48, 2}, {149, 161, 2}, One(165), One(169)});
     sets[CH] = Channels({{36, 48, 4}, {149, 165, 4}});
     sets[TU] = Channels({{34, 48, 2}, {52, 64, 2}});
-    sets[SA] = Channels(
-        {{100, 104, 2}, {108, 112, 2}, {116, 120, 2}, {124, 128, 2}, {132, 136, 2}, One(140)});
-    sets[BR] = Channels({{34, 40, 2},
-                         {44, 48, 2},
-                         {52, 56, 2},
-                         {60, 64, 2},
-                         {149, 153, 2},
-                         {157, 161, 2},
-                         One(165)});
+    sets[SA] = kMid5NoWideCentres;
+    sets[BR] = Join(kLow5NoWideCentres, kTop5NoWideCentres);
     sets[TW] = Channels({{34, 48, 2}, {149, 161, 2}, One(165)});
     sets[NZ] = Channels({{34, 50, 2}, One(58), {149, 161, 2}, One(165)});
     sets[BH] = Channels({{32, 48, 2}});

@@ -2,6 +2,7 @@
 
 #include "platform/Connectivity.h"
 #include "platform/Scheduler.h"
+#include "wifi/ChannelRating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,6 @@ struct ModelGone {};
 // Lookups that walk the list after a shift before the positions are rebuilt.
 constexpr int kWalksBeforeRebuild = 8;
 
-// Whole MHz of a centre frequency in GHz. The small bias keeps a product such as 4.004 * 1000
-// (3.9999999...e3 in binary) from truncating to the MHz below.
-std::int32_t Megahertz(double gigahertz) {
-    return static_cast<std::int32_t>(gigahertz * 1000.0 + 1e-6);
-}
-
 template <typename T> void ThrowIfGone(const std::weak_ptr<T>& alive) {
     if (alive.expired()) {
         throw ModelGone{};
@@ -39,7 +34,9 @@ template <typename T> void ThrowIfGone(const std::weak_ptr<T>& alive) {
 }
 
 // Starts work that goes on by itself; the task detaches when it is dropped here.
-void StartDetached(QCoro::Task<> task) { static_cast<void>(task); }
+void StartDetached(QCoro::Task<> task) {
+    static_cast<void>(task);
+}
 
 // Clears the running mark when a RefreshData call ends, also by a failure or after the model
 // went away (the mark lives in the shared lifetime record, not in the model).
@@ -64,10 +61,8 @@ NetworkData::RowLookup::RowLookup(platform::ObservableList<NetworkItem>& list) :
     for (const Row& row : list_) {
         Add(row);
     }
-    subscription_ = list_.Subscribe(
-        [this](const platform::ListChange& change, platform::ListPhase phase) {
-            OnChange(change, phase);
-        });
+    subscription_ = list_.Subscribe([this](const platform::ListChange& change,
+                                           platform::ListPhase phase) { OnChange(change, phase); });
 }
 
 NetworkData::RowLookup::~RowLookup() {
@@ -85,8 +80,8 @@ void NetworkData::RowLookup::Add(const Row& row) {
     Watch& watch = watched_[row.get()];
     if (watch.count++ == 0) {
         watch.row = row;
-        watch.subscription = row->SubscribePropertyChanged(
-            [this](const NetworkItem&, std::string_view property) {
+        watch.subscription =
+            row->SubscribePropertyChanged([this](const NetworkItem&, std::string_view property) {
                 if (property == "SignalBars") {
                     barsValid_ = false;
                 }
@@ -684,8 +679,7 @@ void NetworkData::AgeHistory(NetworkItem& row, const QDateTime& now) const {
 
     const double maxMilliseconds = maxMinutes * 60000.0;
     std::size_t drop = 0;
-    while (drop < count &&
-           static_cast<double>(times[drop].msecsTo(now)) >= maxMilliseconds) {
+    while (drop < count && static_cast<double>(times[drop].msecsTo(now)) >= maxMilliseconds) {
         ++drop;
         // A gap marker never opens a history.
         if (drop < count && dbm[drop] > 0.0) {
@@ -726,8 +720,10 @@ bool NetworkData::IsNeighbour(const NetworkItem& connected, const NetworkItem& r
 }
 
 bool NetworkData::Overlaps(const NetworkItem& connected, const NetworkItem& row) {
-    const std::int32_t connectedCentre = Megahertz(connected.ChannelCenterFrequencyInGigahertz());
-    const std::int32_t rowCentre = Megahertz(row.ChannelCenterFrequencyInGigahertz());
+    const std::int32_t connectedCentre =
+        ChannelRating::Megahertz(connected.ChannelCenterFrequencyInGigahertz());
+    const std::int32_t rowCentre =
+        ChannelRating::Megahertz(row.ChannelCenterFrequencyInGigahertz());
     const std::int32_t connectedHalf = connected.ChannelBandwidth() / 2;
     const std::int32_t rowHalf = row.ChannelBandwidth() / 2;
     return row.NetworkRssiInDecibelMilliwatts() >
@@ -740,7 +736,7 @@ bool NetworkData::Overlaps(const NetworkItem& connected, const NetworkItem& row)
 
 void NetworkData::ResetCollections() {
     networkItemsExcellent.Clear();
-    connectedItem = std::make_shared<NetworkItem>();
+    ResetConnectedItem(); // the addresses go with the record they belonged to
     markForReset = false;
     markForManualSort = false;
 }
@@ -780,8 +776,7 @@ bool NetworkData::SimilarSsid(const std::optional<QString>& a, const std::option
     return a && b && *a == *b;
 }
 
-bool NetworkData::NotSimilarSsid(const std::optional<QString>& a,
-                                 const std::optional<QString>& b) {
+bool NetworkData::NotSimilarSsid(const std::optional<QString>& a, const std::optional<QString>& b) {
     return a && b && *a != *b;
 }
 
@@ -819,7 +814,7 @@ bool NetworkData::SimilarBssid(const std::optional<QString>& a, const std::optio
     int secondDigitsDiffering = 0;
     int octetsDiffering = 0;
     bool firstFourEqual = true;
-    for (int k = 0; k < 6; ++k) {
+    for (qsizetype k = 0; k < 6; ++k) {
         const bool firstDiffers = x[3 * k] != y[3 * k];
         const bool secondDiffers = x[3 * k + 1] != y[3 * k + 1];
         firstDigitsDiffering += firstDiffers ? 1 : 0;

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace platform {
-class ConnectionProfile;
+struct ConnectionProfile;
 }
 
 namespace Connectivity::WiFi {
@@ -477,9 +477,7 @@ private:
         // Position of the row in the list, or -1. The hint is where the caller expects it
         // (for instance its place in a snapshot of the list); a good hint costs no lookup.
         qsizetype IndexOf(const Row& row, qsizetype hint = -1) const;
-        bool Contains(const Row& row, qsizetype hint = -1) const {
-            return IndexOf(row, hint) >= 0;
-        }
+        bool Contains(const Row& row, qsizetype hint = -1) const { return IndexOf(row, hint) >= 0; }
         // The rows' signal bars in list order, kept in step with the list and with the rows,
         // so that the bars sort scans bytes instead of visiting every row.
         const std::vector<std::uint8_t>& Bars() const;
@@ -546,8 +544,9 @@ private:
     static bool Overlaps(const NetworkItem& connected, const NetworkItem& row);
     void AgeHistory(NetworkItem& row, const QDateTime& now) const;
     static void StretchLastTimeStamp(NetworkItem& row, const QDateTime& reportTime);
-    // One turn of the bars sort for the row with this BSSID; `snapshotRow` and `hint` are the
-    // row that had it and where it is expected. Returns where the next row is expected.
+    // The stepwise bars sort of one list, and one turn of it for the row with this BSSID;
+    // `snapshotRow` and `hint` are the row that had it and where it is expected. A turn returns
+    // where the next row is expected.
     QCoro::Task<> SortByBars(platform::ObservableList<NetworkItem>& list, RowLookup& lookup);
     qsizetype SortTurn(platform::ObservableList<NetworkItem>& list, const RowLookup& lookup,
                        const QString& bssid, const Row& snapshotRow, qsizetype hint) const;
@@ -556,7 +555,6 @@ private:
     std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
     RowLookup mainLookup_{networkItemsExcellent};
     RowLookup filteredLookup_{networkItemsExcellentFiltered};
-
 
 private:
     QString UpperResource(const QString& key) const;

@@ -115,6 +115,34 @@ std::optional<qsizetype> NetworkData::CollectionToBarsAddPosition(std::uint8_t b
 
 namespace {
 
+// The last index in [from, to) whose bars match, or -1. The bars sort looks for the nearest
+// stronger row across whole groups of equal rows, so the scan goes by blocks that the compiler
+// can test at once.
+template <typename Match>
+qsizetype LastMatch(const std::vector<std::uint8_t>& bars, qsizetype from, qsizetype to,
+                    Match match) {
+    constexpr qsizetype kBlock = 64;
+    const std::uint8_t* const data = bars.data();
+    qsizetype end = to;
+    while (end - from >= kBlock) {
+        const std::uint8_t* const block = data + end - kBlock;
+        bool any = false;
+        for (qsizetype i = 0; i < kBlock; ++i) {
+            any |= match(block[i]);
+        }
+        if (any) {
+            break;
+        }
+        end -= kBlock;
+    }
+    for (qsizetype k = end - 1; k >= from; --k) {
+        if (match(data[k])) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 std::vector<QString> InRangeBssids(const platform::ObservableList<NetworkItem>& list) {
     std::vector<QString> bssids;
     bssids.reserve(static_cast<std::size_t>(list.Count()));
@@ -179,10 +207,9 @@ qsizetype NetworkData::SortTurn(platform::ObservableList<NetworkItem>& list,
                                 const RowLookup& lookup, const QString& bssid,
                                 const Row& snapshotRow, qsizetype hint) const {
     // The row that has the BSSID now: usually the one of the snapshot, near where it was.
-    Row row = snapshotRow;
-    qsizetype j = lookup.IndexOf(row, hint);
-    if (j < 0 || row->Bssid() != bssid) {
-        row = lookup.Find(bssid);
+    qsizetype j = lookup.IndexOf(snapshotRow, hint);
+    const Row row = j >= 0 ? list[j] : lookup.Find(bssid);
+    if (j < 0) {
         j = lookup.IndexOf(row);
     }
     if (j < 0) {
@@ -192,20 +219,14 @@ qsizetype NetworkData::SortTurn(platform::ObservableList<NetworkItem>& list,
         return j + 1;
     }
     const std::vector<std::uint8_t>& barsOf = lookup.Bars();
-    const auto at = [&barsOf](qsizetype index) { return barsOf[static_cast<std::size_t>(index)]; };
-    const std::uint8_t bars = at(j);
-    const std::uint8_t above = at(j == 0 ? 0 : j - 1);
+    const std::uint8_t bars = barsOf[static_cast<std::size_t>(j)];
+    const std::uint8_t above = barsOf[static_cast<std::size_t>(j == 0 ? 0 : j - 1)];
     if (above > bars) {
         // Sinking: the row goes right below the first stronger row under it, is met there
         // again by the walk down the list and sinks on below the next stronger one, until
         // none is left under it. One move to its last place gives the same list.
-        qsizetype lastStronger = -1;
-        for (qsizetype k = list.Count() - 1; k > j; --k) {
-            if (at(k) > bars) {
-                lastStronger = k;
-                break;
-            }
-        }
+        const qsizetype lastStronger =
+            LastMatch(barsOf, j + 1, list.Count(), [bars](std::uint8_t b) { return b > bars; });
         if (lastStronger > j) {
             // Removing the row first brings the stronger row one place up, so inserting at its
             // old index puts the row right below it.
@@ -215,13 +236,8 @@ qsizetype NetworkData::SortTurn(platform::ObservableList<NetworkItem>& list,
         }
     } else if (above < bars) {
         // Lifting: right below the first row above with at least as many bars, or to the top.
-        qsizetype atLeast = -1;
-        for (qsizetype k = j - 1; k >= 0; --k) {
-            if (at(k) >= bars) {
-                atLeast = k;
-                break;
-            }
-        }
+        const qsizetype atLeast =
+            LastMatch(barsOf, 0, j, [bars](std::uint8_t b) { return b >= bars; });
         list.RemoveAt(j);
         list.Insert(atLeast + 1, row);
     }
@@ -301,13 +317,14 @@ QCoro::Task<> NetworkData::UpdateFilteredCollection() {
             co_await Pause();
         }
 
+        // From the bottom up, so that the rows still to look at keep their places.
         const std::vector<Row> filtered = networkItemsExcellentFiltered.Items();
-        for (auto it = filtered.rbegin(); it != filtered.rend(); ++it) {
-            const Row& row = *it;
+        for (auto i = static_cast<qsizetype>(filtered.size()) - 1; i >= 0; --i) {
+            const Row& row = filtered[static_cast<std::size_t>(i)];
             if (!row || !row->NotUpdated()) {
                 continue;
             }
-            const qsizetype index = filteredLookup_.IndexOf(row);
+            const qsizetype index = filteredLookup_.IndexOf(row, i);
             if (index >= 0) {
                 networkItemsExcellentFiltered.RemoveAt(index);
                 co_await Pause();

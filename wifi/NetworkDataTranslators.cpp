@@ -39,6 +39,12 @@ double UnitInterval(double value) {
     return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
 }
 
+// The row's own colour, from its BSSID and SSID.
+platform::Brush HashedColorOf(const NetworkData& model, const NetworkItem& item) {
+    return model.MakeHashedColors(item.Bssid().value_or(QString()),
+                                  item.Ssid().value_or(QString()));
+}
+
 // Characters that say nothing about a network and are left out of its colour key.
 constexpr std::u16string_view kColorKeyIgnored = u" \u2022|.,:;*#'+-_!?";
 
@@ -549,8 +555,7 @@ void NetworkData::ApplySimpleEncryptionPlacement(NetworkItem& item) const {
 
 void NetworkData::ApplyProgressbarColor(NetworkItem& item) const {
     if (useMoreGraphColors) {
-        item.SetProgressbarColor(
-            MakeHashedColors(item.Bssid().value_or(QString()), item.Ssid().value_or(QString())));
+        item.SetProgressbarColor(HashedColorOf(*this, item));
     } else {
         item.SetProgressbarColor(item.IsOverlapping() ? overlappingColor : primaryColor);
     }
@@ -558,8 +563,7 @@ void NetworkData::ApplyProgressbarColor(NetworkItem& item) const {
 
 void NetworkData::ApplyOutOfRangeColor(NetworkItem& item) const {
     if (useMoreGraphColors) {
-        item.SetOutOfRangeColor(
-            MakeHashedColors(item.Bssid().value_or(QString()), item.Ssid().value_or(QString())));
+        item.SetOutOfRangeColor(HashedColorOf(*this, item));
     } else {
         item.SetOutOfRangeColor(item.IsOverlapping() ? overlappingColor : secondaryForegroundColor);
     }
@@ -567,8 +571,7 @@ void NetworkData::ApplyOutOfRangeColor(NetworkItem& item) const {
 
 void NetworkData::ApplyColors(NetworkItem& item) const {
     if (useMoreGraphColors) {
-        const platform::Brush hashed =
-            MakeHashedColors(item.Bssid().value_or(QString()), item.Ssid().value_or(QString()));
+        const platform::Brush hashed = HashedColorOf(*this, item);
         item.SetProgressbarColor(hashed);
         item.SetOutOfRangeColor(hashed);
     } else {

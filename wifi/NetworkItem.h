@@ -33,25 +33,10 @@ namespace Connectivity::WiFi {
 // callers tell "not set" (nullopt) from "" (a null Bssid means no connected network; two texts
 // are "similar" only when both are set). Every other text is a plain QString that starts empty;
 // for those nothing distinguishes a null from "".
-class NetworkItem {
+class NetworkItem : public platform::NotifyPropertyChanged<NetworkItem> {
 public:
-    using PropertyChangedHandler =
-        std::function<void(const NetworkItem& sender, std::string_view propertyName)>;
-
-    struct PropertyInfo {
-        std::string_view name;
-        bool notifies;
-    };
-
     // Every property in declaration order, with whether it notifies.
     static std::span<const PropertyInfo> Properties();
-
-    platform::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) {
-        return propertyChanged_.Subscribe(std::move(handler));
-    }
-    bool UnsubscribePropertyChanged(platform::SubscriptionId id) {
-        return propertyChanged_.Unsubscribe(id);
-    }
 
     platform::TimeSpan BeaconInterval() const { return beaconInterval_; }
     void SetBeaconInterval(platform::TimeSpan value) {
@@ -278,16 +263,6 @@ public:
     void SetSecurityIcon(QString value) { Assign(securityIcon_, std::move(value), "SecurityIcon"); }
 
 private:
-    template <typename V> void Assign(V& field, V value, std::string_view name) {
-        if (field == value) {
-            return;
-        }
-        field = std::move(value);
-        propertyChanged_.Raise(*this, name);
-    }
-
-    platform::Subscribers<const NetworkItem&, std::string_view> propertyChanged_;
-
     platform::TimeSpan beaconInterval_{0};
     std::optional<QString> bssid_;
     double channelCenterFrequencyInGigahertz_ = 0.0;

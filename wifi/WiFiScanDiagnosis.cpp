@@ -6,7 +6,9 @@
 #include "wifi/WiFiScan.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Connectivity::WiFi {
 
@@ -49,8 +51,23 @@ StateDialogTexts ForState(platform::RadioState state) {
     }
 }
 
-QString Quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+// Enter takes the first command; Escape, and any other way of closing, the one at cancelIndex.
+platform::MessageDialog Dialog(QString content, QString title,
+                               std::vector<platform::UICommand> commands,
+                               std::optional<int> cancelIndex) {
+    platform::MessageDialog dialog;
+    dialog.Content = std::move(content);
+    dialog.Title = std::move(title);
+    dialog.Commands = std::move(commands);
+    dialog.DefaultCommandIndex = 0;
+    dialog.CancelCommandIndex = cancelIndex;
+    return dialog;
+}
+
+// The command that switches the app to another adapter, labelled with its name.
+platform::UICommand UseCommand(const QString& useLabel, const QString& adapterName) {
+    return {useLabel + QStringLiteral(" \"") + adapterName + QLatin1Char('"'),
+            QStringLiteral("Use primary")};
 }
 
 } // namespace
@@ -59,13 +76,11 @@ QCoro::Task<> WiFiScan::ShowNoAdapterFoundMessageBox(bool adapterCorrect) {
     const std::weak_ptr<char> life = life_;
     const QString closeLabel = GetStringFromResource(QStringLiteral("MessageBoxButtonCloseApp"));
     if (AppData::isWindowsVersion10586107) {
-        platform::MessageDialog notice;
-        notice.Content = WithHelpAddress(
-            GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10Notice")));
-        notice.Title =
-            GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10NoticeTitle"));
-        notice.Commands = {{closeLabel, QStringLiteral("Close app")}};
-        notice.DefaultCommandIndex = 0;
+        platform::MessageDialog notice =
+            Dialog(WithHelpAddress(
+                       GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10Notice"))),
+                   GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10NoticeTitle")),
+                   {{closeLabel, QStringLiteral("Close app")}}, std::nullopt);
         co_await ShowDialog(std::move(notice));
         co_return;
     }
@@ -103,20 +118,17 @@ QCoro::Task<> WiFiScan::ShowNoAdapterFoundMessageBox(bool adapterCorrect) {
             }
         }
         if (alternativeName) {
-            second = {GetStringFromResource(QStringLiteral("MessageBoxButtonUse")) +
-                          QLatin1Char(' ') + Quoted(*alternativeName),
-                      QStringLiteral("Use primary")};
+            second = UseCommand(GetStringFromResource(QStringLiteral("MessageBoxButtonUse")),
+                                *alternativeName);
         }
     }
 
-    platform::MessageDialog dialog;
-    dialog.Content = content;
-    dialog.Title = GetStringFromResource(QStringLiteral("MessageBoxNoAdapterTitle"));
-    dialog.Commands = {{GetStringFromResource(QStringLiteral("MessageBoxButtonTryAgain")),
-                        QStringLiteral("Try again")},
-                       second};
-    dialog.DefaultCommandIndex = 0;
-    dialog.CancelCommandIndex = offerOther ? 0 : 1;
+    platform::MessageDialog dialog =
+        Dialog(content, GetStringFromResource(QStringLiteral("MessageBoxNoAdapterTitle")),
+               {{GetStringFromResource(QStringLiteral("MessageBoxButtonTryAgain")),
+                 QStringLiteral("Try again")},
+                second},
+               offerOther ? 0 : 1);
     co_await ShowDialog(std::move(dialog));
 }
 
@@ -174,6 +186,19 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
         const QString closeLabel =
             GetStringFromResource(QStringLiteral("MessageBoxButtonCloseApp"));
         const platform::UICommand closeApp{closeLabel, QStringLiteral("Close app")};
+        // The dialog for a radio that is not on: its state's text after the prefix (the
+        // adapter's name), its state's title and first command.
+        const auto stateDialog = [&](platform::RadioState state, const QString& prefix,
+                                     platform::UICommand second) {
+            const StateDialogTexts texts = ForState(state);
+            return Dialog(prefix +
+                              WithHelpAddress(GetStringFromResource(QLatin1String(texts.text))),
+                          GetStringFromResource(QLatin1String(texts.title)),
+                          {{GetStringFromResource(QLatin1String(texts.firstLabel)),
+                            QLatin1String(texts.firstId)},
+                           std::move(second)},
+                          1);
+        };
         if (access != platform::RadioAccessStatus::Allowed) {
             const QString tryAgain =
                 GetStringFromResource(QStringLiteral("MessageBoxButtonTryAgain"));
@@ -191,12 +216,9 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
             } else {
                 key = QStringLiteral("MessageBoxRadioAccessUnspecified");
             }
-            platform::MessageDialog dialog;
-            dialog.Content = WithHelpAddress(GetStringFromResource(key));
-            dialog.Title = GetStringFromResource(key + QStringLiteral("Title"));
-            dialog.Commands = {first, closeApp};
-            dialog.DefaultCommandIndex = 0;
-            dialog.CancelCommandIndex = 1;
+            platform::MessageDialog dialog =
+                Dialog(WithHelpAddress(GetStringFromResource(key)),
+                       GetStringFromResource(key + QStringLiteral("Title")), {first, closeApp}, 1);
             co_await ShowDialog(std::move(dialog));
             co_return;
         }
@@ -227,32 +249,22 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
                 radio->State() == platform::RadioState::On) {
                 co_return;
             }
-            const StateDialogTexts texts = ForState(radio->State());
-            platform::MessageDialog dialog;
-            dialog.Content = adapters.front().Name + QStringLiteral("\n\n") +
-                             WithHelpAddress(GetStringFromResource(QLatin1String(texts.text)));
-            dialog.Title = GetStringFromResource(QLatin1String(texts.title));
-            dialog.Commands = {{GetStringFromResource(QLatin1String(texts.firstLabel)),
-                                QLatin1String(texts.firstId)},
-                               closeApp};
-            dialog.DefaultCommandIndex = 0;
-            dialog.CancelCommandIndex = 1;
+            platform::MessageDialog dialog = stateDialog(
+                radio->State(), adapters.front().Name + QStringLiteral("\n\n"), closeApp);
             co_await ShowDialog(std::move(dialog));
             co_return;
         }
 
         if (census->NotOn() >= 2) {
-            platform::MessageDialog dialog;
-            dialog.Content =
-                WithHelpAddress(GetStringFromResource(QStringLiteral("MessageBoxRadioStateOff")));
-            dialog.Title = GetStringFromResource(QStringLiteral("MessageBoxRadioStateOffTitle"));
-            dialog.Commands = {{GetStringFromResource(
-                                    settingsOpened ? QStringLiteral("MessageBoxButtonTryAgain")
-                                                   : QStringLiteral("MessageBoxButtonTurnWifiOn")),
-                                QStringLiteral("Turn WiFi on")},
-                               closeApp};
-            dialog.DefaultCommandIndex = 0;
-            dialog.CancelCommandIndex = 1;
+            platform::MessageDialog dialog = Dialog(
+                WithHelpAddress(GetStringFromResource(QStringLiteral("MessageBoxRadioStateOff"))),
+                GetStringFromResource(QStringLiteral("MessageBoxRadioStateOffTitle")),
+                {{GetStringFromResource(settingsOpened
+                                            ? QStringLiteral("MessageBoxButtonTryAgain")
+                                            : QStringLiteral("MessageBoxButtonTurnWifiOn")),
+                  QStringLiteral("Turn WiFi on")},
+                 closeApp},
+                1);
             if (!AppData::messageBoxAlreadyOpen) {
                 moreThanOneIsDisabled = true;
             }
@@ -264,7 +276,6 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
                 census->disabled == 1  ? platform::RadioState::Disabled
                 : census->unknown == 1 ? platform::RadioState::Unknown
                                        : platform::RadioState::Off;
-            const StateDialogTexts texts = ForState(state);
             QString prefix;
             for (const platform::DeviceInformation& adapter : adapters) {
                 if (adapter.Id == adapterID) {
@@ -280,21 +291,12 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
                 }
             }
             messageBoxAdapterId = alternative ? alternative->Id : QString();
-            platform::UICommand second = closeApp;
-            if (!messageBoxAdapterId.isEmpty()) {
-                second = {GetStringFromResource(QStringLiteral("MessageBoxButtonUse")) +
-                              QLatin1Char(' ') + Quoted(alternative->Name),
-                          QStringLiteral("Use primary")};
-            }
-            platform::MessageDialog dialog;
-            dialog.Content =
-                prefix + WithHelpAddress(GetStringFromResource(QLatin1String(texts.text)));
-            dialog.Title = GetStringFromResource(QLatin1String(texts.title));
-            dialog.Commands = {{GetStringFromResource(QLatin1String(texts.firstLabel)),
-                                QLatin1String(texts.firstId)},
-                               second};
-            dialog.DefaultCommandIndex = 0;
-            dialog.CancelCommandIndex = 1;
+            platform::MessageDialog dialog = stateDialog(
+                state, prefix,
+                messageBoxAdapterId.isEmpty()
+                    ? closeApp
+                    : UseCommand(GetStringFromResource(QStringLiteral("MessageBoxButtonUse")),
+                                 alternative->Name));
             if (!AppData::messageBoxAlreadyOpen) {
                 setToForce = true;
             }
@@ -376,6 +378,7 @@ QCoro::Task<> WiFiScan::TurnWiFiOn() {
 QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
     const std::weak_ptr<char> life = life_;
     const QString& id = command.Id;
+    bool reconnect = false;
     try {
         if (id == QLatin1String("Turn WiFi on")) {
             co_await TurnWiFiOn();
@@ -396,17 +399,24 @@ QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
         } else if (id == QLatin1String("Close")) {
             EndConnectAttempt();
         } else if (id == QLatin1String("Try reconnect")) {
-            ConnectToNetwork(wiFiAvailableNetworkForConnect, reconnectAutomaticallyForConnect,
-                             passwordCredentialForConnect, ssidForConnect);
+            reconnect = true;
         }
     } catch (const std::exception&) {
         // the flags and the guard are released below all the same
     }
-    if (!life.expired()) {
-        setToForce = false;
-        moreThanOneIsDisabled = false;
+    if (life.expired()) {
+        AppData::messageBoxAlreadyOpen = false;
+        co_return;
     }
+    setToForce = false;
+    moreThanOneIsDisabled = false;
     AppData::messageBoxAlreadyOpen = false;
+    // Started once the guard is free: a platform that refuses at once (a password too short for
+    // the network) answers before this handler ends, and its error dialog must not be dropped.
+    if (reconnect) {
+        ConnectToNetwork(wiFiAvailableNetworkForConnect, reconnectAutomaticallyForConnect,
+                         passwordCredentialForConnect, ssidForConnect);
+    }
 }
 
 } // namespace Connectivity::WiFi

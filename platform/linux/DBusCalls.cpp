@@ -4,9 +4,10 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QTimer>
+#include <coroutine>
 #include <limits>
 #include <qcoro/qcorodbus.h>
-#include <qcoro/qcorosignal.h>
 
 namespace platform::dbus {
 
@@ -48,27 +49,31 @@ milliseconds Deadline::Left() const {
     return std::max(left, milliseconds{1});
 }
 
-bool Deadline::Expired() const { return std::chrono::steady_clock::now() >= end_; }
+bool Deadline::Expired() const {
+    return std::chrono::steady_clock::now() >= end_;
+}
 
 QCoro::Task<QDBusMessage> Call(Service service, QString path, QString interface, QString method,
                                QVariantList arguments, std::optional<milliseconds> timeout) {
     QDBusMessage message = QDBusMessage::createMethodCall(service.name, path, interface, method);
     message.setArguments(arguments);
-    const int ms = static_cast<int>(std::min<std::int64_t>(
-        TimeoutOf(service, timeout).count(), std::numeric_limits<int>::max()));
+    const int ms = static_cast<int>(std::min<std::int64_t>(TimeoutOf(service, timeout).count(),
+                                                           std::numeric_limits<int>::max()));
     QDBusPendingCall pending = service.bus.asyncCall(message, ms);
     co_return co_await pending;
 }
 
-bool IsError(const QDBusMessage& reply) { return reply.type() != QDBusMessage::ReplyMessage; }
+bool IsError(const QDBusMessage& reply) {
+    return reply.type() != QDBusMessage::ReplyMessage;
+}
 
 QCoro::Task<std::optional<QVariant>> Get(Service service, QString path, QString interface,
                                          QString property, std::optional<milliseconds> timeout) {
     // Argument lists are built before the co_await: GCC 12 cannot keep a braced list's array
     // in a coroutine frame.
     const QVariantList arguments{interface, property};
-    const QDBusMessage reply =
-        co_await Call(service, path, kPropertiesInterface, QStringLiteral("Get"), arguments, timeout);
+    const QDBusMessage reply = co_await Call(service, path, kPropertiesInterface,
+                                             QStringLiteral("Get"), arguments, timeout);
     if (IsError(reply) || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }
@@ -106,10 +111,9 @@ QCoro::Task<bool> Set(Service service, QString path, QString interface, QString 
 QCoro::Task<bool> NameHasOwner(Service service) {
     Service bus{service.bus, QStringLiteral("org.freedesktop.DBus"), service.callTimeout};
     const QVariantList arguments{service.name};
-    const QDBusMessage reply =
-        co_await Call(bus, QStringLiteral("/org/freedesktop/DBus"),
-                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"),
-                      arguments);
+    const QDBusMessage reply = co_await Call(bus, QStringLiteral("/org/freedesktop/DBus"),
+                                             QStringLiteral("org.freedesktop.DBus"),
+                                             QStringLiteral("NameHasOwner"), arguments);
     if (IsError(reply) || reply.arguments().isEmpty()) {
         co_return false;
     }
@@ -119,8 +123,8 @@ QCoro::Task<bool> NameHasOwner(Service service) {
 std::optional<quint32> AsUInt(const QVariant& raw) {
     const QVariant value = Unwrap(raw);
     const auto bounded = [](auto number) -> std::optional<quint32> {
-        if (number < 0 || static_cast<unsigned long long>(number) >
-                              std::numeric_limits<quint32>::max()) {
+        if (number < 0 ||
+            static_cast<unsigned long long>(number) > std::numeric_limits<quint32>::max()) {
             return std::nullopt;
         }
         return static_cast<quint32>(number);
@@ -275,13 +279,60 @@ void RegisterTypes() {
 bool SignalRelay::Subscribe(const Service& service, const QString& path, const QString& interface,
                             const QString& signal) {
     QDBusConnection bus = service.bus;
-    return bus.connect(service.name, path, interface, signal, this,
-                       SLOT(OnMessage(QDBusMessage)));
+    return bus.connect(service.name, path, interface, signal, this, SLOT(OnMessage(QDBusMessage)));
 }
 
+namespace {
+
+// Resumes the awaiting coroutine once, on the relay's next signal or when the time is up,
+// whichever comes first; always from the event loop, after both are disconnected, so that the
+// coroutine may end (and free this) without pulling anything from under a signal in progress.
+class NextSignal {
+public:
+    NextSignal(SignalRelay* relay, milliseconds timeout) : relay_(relay), timeout_(timeout) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        // Set up only here: until now the awaiter may still be moved.
+        handle_ = handle;
+        timer_ = std::make_unique<QTimer>();
+        timer_->setSingleShot(true);
+        timeout_connection_ =
+            QObject::connect(timer_.get(), &QTimer::timeout, relay_, [this] { Finish(false); });
+        signal_connection_ =
+            QObject::connect(relay_, &SignalRelay::Fired, relay_, [this] { Finish(true); });
+        timer_->start(timeout_);
+    }
+    bool await_resume() const noexcept { return fired_; }
+
+private:
+    void Finish(bool fired) {
+        if (done_) {
+            return;
+        }
+        done_ = true;
+        fired_ = fired;
+        QObject::disconnect(signal_connection_);
+        QObject::disconnect(timeout_connection_);
+        timer_->stop();
+        QMetaObject::invokeMethod(
+            relay_, [handle = handle_] { handle.resume(); }, Qt::QueuedConnection);
+    }
+
+    SignalRelay* relay_;
+    milliseconds timeout_;
+    std::unique_ptr<QTimer> timer_;
+    QMetaObject::Connection signal_connection_;
+    QMetaObject::Connection timeout_connection_;
+    std::coroutine_handle<> handle_;
+    bool done_ = false;
+    bool fired_ = false;
+};
+
+} // namespace
+
 QCoro::Task<bool> SignalRelay::Next(milliseconds timeout) {
-    const auto fired = co_await qCoro(this, &SignalRelay::Fired, timeout);
-    co_return fired.has_value();
+    co_return co_await NextSignal(this, std::max(timeout, milliseconds{1}));
 }
 
 void SignalRelay::OnMessage(const QDBusMessage& message) {

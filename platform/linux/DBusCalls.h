@@ -40,8 +40,8 @@ struct Service {
 };
 
 // One method call; the reply is an error message when the call failed or ran out of time.
-QCoro::Task<QDBusMessage> Call(Service service, QString path, QString interface,
-                               QString method, QVariantList arguments,
+QCoro::Task<QDBusMessage> Call(Service service, QString path, QString interface, QString method,
+                               QVariantList arguments,
                                std::optional<milliseconds> timeout = std::nullopt);
 
 bool IsError(const QDBusMessage& reply);

@@ -32,7 +32,9 @@ std::optional<QHostAddress> AddressOf(const sockaddr* address) {
     return std::nullopt;
 }
 
-bool IsLinkLocal(const QHostAddress& address) { return address.isLinkLocal(); }
+bool IsLinkLocal(const QHostAddress& address) {
+    return address.isLinkLocal();
+}
 
 } // namespace
 
@@ -115,13 +117,51 @@ std::vector<HostName> ToHostNames(std::vector<InterfaceAddress> addresses,
     for (const InterfaceAddress& a : addresses) {
         HostName name;
         name.Type = a.address.protocol() == QAbstractSocket::IPv4Protocol ? HostNameType::Ipv4
-                                                                           : HostNameType::Ipv6;
+                                                                          : HostNameType::Ipv6;
         name.CanonicalName = a.address.toString();
         name.IPInformation =
             IPInformation{adapterFor ? adapterFor(a.interfaceName) : nullptr, a.prefixLength};
         names.push_back(std::move(name));
     }
     return names;
+}
+
+std::vector<QString> ParseDefaultRouteInterfaces(const QByteArray& ipv4Routes,
+                                                 const QByteArray& ipv6Routes) {
+    std::vector<QString> interfaces;
+    const auto add = [&interfaces](const QByteArray& name) {
+        const QString text = QString::fromUtf8(name);
+        if (!text.isEmpty() &&
+            std::find(interfaces.begin(), interfaces.end(), text) == interfaces.end()) {
+            interfaces.push_back(text);
+        }
+    };
+    // "Iface Destination Gateway Flags ...": destination 0 with the gateway flag.
+    for (const QByteArray& line : ipv4Routes.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool ok = false;
+        const uint flags = fields.size() > 3 ? fields[3].toUInt(&ok, 16) : 0;
+        if (ok && fields[1] == "00000000" && (flags & 0x1) != 0) { // RTF_UP
+            add(fields[0]);
+        }
+    }
+    // "destination prefix source prefix next-hop metric refs use flags iface": ::/0.
+    for (const QByteArray& line : ipv6Routes.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 10 && fields[0] == QByteArray(32, '0') && fields[1] == "00" &&
+            fields[9] != "lo") {
+            add(fields[9]);
+        }
+    }
+    return interfaces;
+}
+
+std::vector<QString> DefaultRouteInterfaces() {
+    const auto read = [](const char* path) {
+        QFile file(QString::fromLatin1(path));
+        return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
+    };
+    return ParseDefaultRouteInterfaces(read("/proc/net/route"), read("/proc/net/ipv6_route"));
 }
 
 std::uint32_t IanaInterfaceTypeOf(const QString& interfaceName, const QString& sysfsRoot) {
@@ -159,7 +199,8 @@ std::uint32_t IanaInterfaceTypeOf(const QString& interfaceName, const QString& s
     }
 }
 
-InterfaceNetworkAdapter::InterfaceNetworkAdapter(QString interfaceName, std::uint32_t ianaType)
+InterfaceNetworkAdapter::InterfaceNetworkAdapter(const QString& interfaceName,
+                                                 std::uint32_t ianaType)
     : id_(NetworkAdapterIdFor(interfaceName)), ianaType_(ianaType) {}
 
 QCoro::Task<std::shared_ptr<const ConnectionProfile>>

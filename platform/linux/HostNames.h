@@ -34,6 +34,12 @@ using AdapterForInterface = std::function<std::shared_ptr<NetworkAdapter>(const 
 std::vector<HostName> ToHostNames(std::vector<InterfaceAddress> addresses,
                                   const AdapterForInterface& adapterFor);
 
+// The interfaces that carry a default route, from the kernel's routing tables as
+// /proc/net/route and /proc/net/ipv6_route print them.
+std::vector<QString> ParseDefaultRouteInterfaces(const QByteArray& ipv4Routes,
+                                                 const QByteArray& ipv6Routes);
+std::vector<QString> DefaultRouteInterfaces();
+
 // The IANA ifType of an interface from sysfs (root normally /sys/class/net): 71 for Wi-Fi,
 // 6 for Ethernet, 24 for loopback, 131 for tunnels, 1 (other) when unknown.
 std::uint32_t IanaInterfaceTypeOf(const QString& interfaceName,
@@ -42,7 +48,7 @@ std::uint32_t IanaInterfaceTypeOf(const QString& interfaceName,
 // A network interface known only by its name: no link speeds, no connection of its own.
 class InterfaceNetworkAdapter final : public NetworkAdapter {
 public:
-    InterfaceNetworkAdapter(QString interfaceName, std::uint32_t ianaType);
+    InterfaceNetworkAdapter(const QString& interfaceName, std::uint32_t ianaType);
 
     QUuid NetworkAdapterId() const override { return id_; }
     std::uint32_t IanaInterfaceType() const override { return ianaType_; }

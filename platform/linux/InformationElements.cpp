@@ -34,7 +34,8 @@ public:
         if (Remaining() < 2) {
             return std::nullopt;
         }
-        const auto value = static_cast<std::uint16_t>(bytes_[position_] | bytes_[position_ + 1] << 8);
+        const auto value =
+            static_cast<std::uint16_t>(bytes_[position_] | bytes_[position_ + 1] << 8);
         position_ += 2;
         return value;
     }
@@ -112,9 +113,8 @@ std::optional<Suite> ReadSuite(Reader& reader, const std::array<std::uint8_t, 3>
 }
 
 template <typename Suite, typename FromNumber>
-std::optional<std::vector<Suite>> ReadSuiteList(Reader& reader,
-                                                const std::array<std::uint8_t, 3>& oui,
-                                                FromNumber fromNumber) {
+std::optional<std::vector<Suite>>
+ReadSuiteList(Reader& reader, const std::array<std::uint8_t, 3>& oui, FromNumber fromNumber) {
     const auto count = reader.U16Le();
     if (!count) {
         return std::nullopt;
@@ -492,9 +492,7 @@ BssDescription DescribeBss(std::uint16_t capability, int frequencyMhz, Bytes ele
     if (bss.primaryFrequencyMhz <= 0) {
         // Without the driver's frequency only a 2.4 GHz channel number is unambiguous.
         const Element* ds = FindElement(list, id::kDsParameterSet);
-        const int channel = ds && !ds->body.empty() ? ds->body[0]
-                            : ht                    ? ht->primaryChannel
-                                                    : 0;
+        const int channel = ds && !ds->body.empty() ? ds->body[0] : ht ? ht->primaryChannel : 0;
         bss.primaryFrequencyMhz =
             channel >= 1 && channel <= 14 ? ChannelToFrequencyMhz(Band::Ghz2_4, channel) : 0;
     }

@@ -142,7 +142,8 @@ dbus::Settings ConnectionSettingsFor(const QByteArray& ssid,
         secure[QStringLiteral("key-mgmt")] = QStringLiteral("none");
         break;
     }
-    if (hasPassword && (keyManagement == KeyManagement::WpaPsk || keyManagement == KeyManagement::Sae)) {
+    if (hasPassword &&
+        (keyManagement == KeyManagement::WpaPsk || keyManagement == KeyManagement::Sae)) {
         secure[QStringLiteral("psk")] = PasswordText(*password);
     }
     if (hasPassword && keyManagement == KeyManagement::Wep) {
@@ -218,9 +219,8 @@ WiFiConnectionStatus StatusFromDBusError(const QString& errorName) {
     return S::UnspecifiedFailure;
 }
 
-QCoro::Task<std::optional<QString>> NetworkManagerWiFi::FindAccessPoint(QString devicePath,
-                                                                        QString bssid,
-                                                                        QByteArray* ssidBytes) {
+QCoro::Task<std::optional<QString>>
+NetworkManagerWiFi::FindAccessPoint(QString devicePath, QString bssid, QByteArray* ssidBytes) {
     const auto wanted = ParseMac(bssid);
     if (!wanted) {
         co_return std::nullopt;
@@ -234,14 +234,13 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::FindAccessPoint(QString 
     std::vector<QCoro::Task<std::optional<QVariant>>> pending;
     pending.reserve(paths.size());
     for (const QString& path : paths) {
-        pending.push_back(
-            dbus::Get(service_, path, nm::kAccessPoint, QStringLiteral("HwAddress")));
+        pending.push_back(dbus::Get(service_, path, nm::kAccessPoint, QStringLiteral("HwAddress")));
     }
     std::optional<QString> found;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const auto address = co_await pending[i];
-        const auto mac = address ? ParseMac(dbus::AsString(*address).value_or(QString()))
-                                 : std::nullopt;
+        const auto mac =
+            address ? ParseMac(dbus::AsString(*address).value_or(QString())) : std::nullopt;
         if (!found && mac == wanted) {
             found = paths[i];
         }
@@ -255,8 +254,8 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::FindAccessPoint(QString 
     co_return found;
 }
 
-QCoro::Task<std::optional<QString>> NetworkManagerWiFi::FindSavedConnection(QByteArray ssid,
-                                                                            dbus::Deadline deadline) {
+QCoro::Task<std::optional<QString>>
+NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, dbus::Deadline deadline) {
     const QDBusMessage reply =
         co_await dbus::Call(service_, nm::kSettingsPath, nm::kSettings,
                             QStringLiteral("ListConnections"), {}, deadline.Left());
@@ -270,8 +269,8 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::FindSavedConnection(QByt
     std::vector<QCoro::Task<QDBusMessage>> pending;
     pending.reserve(paths.size());
     for (const QString& path : paths) {
-        pending.push_back(dbus::Call(service_, path, nm::kConnection,
-                                     QStringLiteral("GetSettings"), {}, deadline.Left()));
+        pending.push_back(dbus::Call(service_, path, nm::kConnection, QStringLiteral("GetSettings"),
+                                     {}, deadline.Left()));
     }
     std::optional<QString> found;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -319,7 +318,8 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     } else if (ssid.isEmpty() || ie::DecodeSsid(ssid).isEmpty()) {
         ssid = network.Ssid.toUtf8();
     }
-    if (ie::DecodeSsid(ssid).isEmpty() || ssid.size() > static_cast<qsizetype>(ie::kMaxSsidLength)) {
+    if (ie::DecodeSsid(ssid).isEmpty() ||
+        ssid.size() > static_cast<qsizetype>(ie::kMaxSsidLength)) {
         co_return WiFiConnectionResult{WiFiConnectionStatus::NetworkNotAvailable};
     }
 
@@ -412,9 +412,9 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::AwaitActivation(QString ac
 
     bool failed = false;
     while (!deadline.Expired()) {
-        const auto value = co_await dbus::Get(service_, activePath, nm::kActive,
-                                              QStringLiteral("State"),
-                                              std::min(options_.callTimeout, deadline.Left()));
+        const auto value =
+            co_await dbus::Get(service_, activePath, nm::kActive, QStringLiteral("State"),
+                               std::min(options_.callTimeout, deadline.Left()));
         noteReasons();
         if (!value) {
             failed = true; // the attempt is gone: NetworkManager gave up on it
@@ -434,8 +434,9 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::AwaitActivation(QString ac
         co_return WiFiConnectionResult{WiFiConnectionStatus::Timeout};
     }
     if (!deviceReason) {
-        if (const auto reason = co_await dbus::Get(service_, devicePath, nm::kDevice,
-                                                   QStringLiteral("StateReason"), kCleanupTimeout)) {
+        if (const auto reason =
+                co_await dbus::Get(service_, devicePath, nm::kDevice, QStringLiteral("StateReason"),
+                                   kCleanupTimeout)) {
             if (const auto pair = dbus::AsUIntPair(*reason); pair && pair->second != 0) {
                 deviceReason = pair->second;
             }

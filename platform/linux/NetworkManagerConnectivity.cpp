@@ -93,8 +93,7 @@ ConnectionCost CostFromMetered(quint32 metered) {
 NetworkManagerNetworkAdapter::NetworkManagerNetworkAdapter(
     std::weak_ptr<NetworkManagerWiFi> owner, std::weak_ptr<NetworkManagerWiFi::DeviceState> state,
     const QString& interfaceName)
-    : owner_(std::move(owner)), state_(std::move(state)),
-      id_(NetworkAdapterIdFor(interfaceName)) {}
+    : owner_(std::move(owner)), state_(std::move(state)), id_(NetworkAdapterIdFor(interfaceName)) {}
 
 QCoro::Task<std::shared_ptr<const ConnectionProfile>>
 NetworkManagerNetworkAdapter::GetConnectedProfileAsync() {
@@ -138,9 +137,12 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     const QVariantMap wireless =
         co_await dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
     const auto apPath = dbus::AsObjectPath(wireless.value(QStringLiteral("ActiveAccessPoint")));
-    const QVariantMap accessPoint =
-        apPath ? co_await dbus::GetAll(service_, *apPath, nm::kAccessPoint, deadline.Left())
-               : QVariantMap{};
+    // Awaited in statements of their own: GCC 12 loses temporaries of a co_await inside a
+    // conditional expression or a range-for head.
+    QVariantMap accessPoint;
+    if (apPath) {
+        accessPoint = co_await dbus::GetAll(service_, *apPath, nm::kAccessPoint, deadline.Left());
+    }
 
     auto profile = std::make_shared<ConnectionProfile>();
     profile->ProfileName = dbus::AsString(active.value(QStringLiteral("Id"))).value_or(QString());
@@ -148,9 +150,9 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     // The name the connection is for; the access point's when the settings cannot be read.
     QByteArray ssid;
     if (const auto connection = dbus::AsObjectPath(active.value(QStringLiteral("Connection")))) {
-        const QDBusMessage reply = co_await dbus::Call(
-            service_, *connection, nm::kConnection, QStringLiteral("GetSettings"), {},
-            deadline.Left());
+        const QDBusMessage reply =
+            co_await dbus::Call(service_, *connection, nm::kConnection,
+                                QStringLiteral("GetSettings"), {}, deadline.Left());
         if (!dbus::IsError(reply) && !reply.arguments().isEmpty()) {
             if (const auto settings = dbus::AsSettings(reply.arguments().constFirst())) {
                 ssid = dbus::AsBytes(settings->value(QStringLiteral("802-11-wireless"))
@@ -189,9 +191,9 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     std::optional<quint32> ip6 = dbus::AsUInt(device.value(QStringLiteral("Ip6Connectivity")));
     if (!ip4 && !ip6) {
         // Before per-device values existed, only the machine's overall state was known.
-        if (const auto global = co_await dbus::Get(service_, nm::kManagerPath, nm::kManager,
-                                                   QStringLiteral("Connectivity"),
-                                                   deadline.Left())) {
+        if (const auto global =
+                co_await dbus::Get(service_, nm::kManagerPath, nm::kManager,
+                                   QStringLiteral("Connectivity"), deadline.Left())) {
             ip4 = dbus::AsUInt(*global);
         }
     }
@@ -210,13 +212,16 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
         if (ifindex > 0) {
             const auto nl80211 = options_.nl80211;
             const MacAddress station = *bssid;
-            const auto rates = co_await QtConcurrent::run([nl80211, ifindex, station]() {
+            // The future is made in a statement of its own: GCC 12 destroys the captures of a
+            // lambda that is a temporary of a co_await expression twice.
+            auto ratesFuture = QtConcurrent::run([nl80211, ifindex, station]() {
                 try {
                     return nl80211->Station(ifindex, station);
                 } catch (const std::exception&) {
                     return std::optional<StationRates>{};
                 }
             });
+            const auto rates = co_await ratesFuture;
             if (rates) {
                 rx = rates->rxBitsPerSecond ? rates->rxBitsPerSecond : rx;
                 tx = rates->txBitsPerSecond ? rates->txBitsPerSecond : tx;
@@ -233,7 +238,8 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
 QCoro::Task<std::vector<LanIdentifier>> NetworkManagerWiFi::LanIdentifiers() {
     const auto self = shared_from_this();
     std::vector<LanIdentifier> identifiers;
-    for (const Device& device : co_await WiFiDevices()) {
+    const std::vector<Device> devices = co_await WiFiDevices();
+    for (const Device& device : devices) {
         const auto ap = co_await dbus::Get(service_, device.path, nm::kWireless,
                                            QStringLiteral("ActiveAccessPoint"));
         const auto apPath = ap ? dbus::AsObjectPath(*ap) : std::nullopt;
@@ -283,16 +289,18 @@ QCoro::Task<std::shared_ptr<const ConnectionProfile>> NetworkManagerWiFi::Intern
     }
     const QVariantMap active =
         co_await dbus::GetAll(service_, *activePath, nm::kActive, deadline.Left());
-    const std::vector<QString> devices = dbus::AsObjectPaths(active.value(QStringLiteral("Devices")));
+    const std::vector<QString> devices =
+        dbus::AsObjectPaths(active.value(QStringLiteral("Devices")));
     if (devices.empty()) {
         co_return {};
     }
-    const QString devicePath = devices.front();
+    const QString& devicePath = devices.front();
     const QVariantMap device =
         co_await dbus::GetAll(service_, devicePath, nm::kDevice, deadline.Left());
 
     if (dbus::AsUInt(device.value(QStringLiteral("DeviceType"))) == nm::kDeviceTypeWiFi) {
-        for (const Device& wifi : co_await WiFiDevices()) {
+        const std::vector<Device> wifiDevices = co_await WiFiDevices();
+        for (const Device& wifi : wifiDevices) {
             if (wifi.path == devicePath) {
                 co_return co_await ProfileOf(StateFor(wifi));
             }

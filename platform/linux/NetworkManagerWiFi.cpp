@@ -78,12 +78,10 @@ WiFiAvailableNetwork NetworkFromAccessPoint(const QVariantMap& properties) {
             network.Bssid = FormatMac(*mac);
         }
     }
-    const quint32 frequency =
-        std::min<quint32>(dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0),
-                          1000000);
+    const quint32 frequency = std::min<quint32>(
+        dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0), 1000000);
     network.ChannelCenterFrequencyInKilohertz = static_cast<std::int32_t>(frequency) * 1000;
-    const quint32 strength =
-        dbus::AsUInt(properties.value(QStringLiteral("Strength"))).value_or(0);
+    const quint32 strength = dbus::AsUInt(properties.value(QStringLiteral("Strength"))).value_or(0);
     network.NetworkRssiInDecibelMilliwatts =
         DbmFromPercentage(static_cast<int>(std::min<quint32>(strength, 100)));
     network.SignalBars = SignalBarsFromDbm(network.NetworkRssiInDecibelMilliwatts);
@@ -158,9 +156,9 @@ std::shared_ptr<NetworkManagerWiFi> NetworkManagerWiFi::Create(NetworkManagerOpt
 }
 
 NetworkManagerWiFi::NetworkManagerWiFi(NetworkManagerOptions options)
-    : options_(std::move(options)),
-      service_{options_.bus ? *options_.bus : QDBusConnection::systemBus(), options_.service,
-               options_.callTimeout} {}
+    : options_(std::move(options)), service_{options_.bus ? *options_.bus
+                                                          : QDBusConnection::systemBus(),
+                                             options_.service, options_.callTimeout} {}
 
 NetworkManagerWiFi::~NetworkManagerWiFi() = default;
 
@@ -169,7 +167,8 @@ QCoro::Task<bool> NetworkManagerWiFi::HasWiFiDevice() {
         co_return false;
     }
     try {
-        co_return !(co_await WiFiDevices()).empty();
+        const std::vector<Device> devices = co_await WiFiDevices();
+        co_return !devices.empty();
     } catch (const std::exception&) {
         co_return false;
     }
@@ -181,9 +180,9 @@ QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
     if (!co_await dbus::NameHasOwner(service_)) {
         co_return WiFiAccessStatus::Unspecified;
     }
-    const QDBusMessage reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                                   QStringLiteral("GetPermissions"), {},
-                                                   deadline.Left());
+    const QDBusMessage reply =
+        co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                            QStringLiteral("GetPermissions"), {}, deadline.Left());
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return WiFiAccessStatus::Unspecified;
     }
@@ -201,9 +200,9 @@ QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
 
 QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDevices() {
     const dbus::Deadline deadline(kEnumerationTimeout);
-    const QDBusMessage reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                                   QStringLiteral("GetDevices"), {},
-                                                   deadline.Left());
+    const QDBusMessage reply =
+        co_await dbus::Call(service_, nm::kManagerPath, nm::kManager, QStringLiteral("GetDevices"),
+                            {}, deadline.Left());
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         throw PlatformError("NetworkManager did not list its devices.");
     }
@@ -212,13 +211,13 @@ QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDev
         if (deadline.Expired()) {
             throw PlatformTimeout("NetworkManager took too long to list its devices.");
         }
-        const QVariantMap device = co_await dbus::GetAll(service_, path, nm::kDevice,
-                                                         deadline.Left());
+        const QVariantMap device =
+            co_await dbus::GetAll(service_, path, nm::kDevice, deadline.Left());
         if (dbus::AsUInt(device.value(QStringLiteral("DeviceType"))) != nm::kDeviceTypeWiFi) {
             continue;
         }
-        const QVariantMap wireless = co_await dbus::GetAll(service_, path, nm::kWireless,
-                                                           deadline.Left());
+        const QVariantMap wireless =
+            co_await dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
         Device entry;
         entry.path = path;
         entry.interfaceName =
@@ -246,20 +245,19 @@ QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDev
                         ? QStringLiteral("wifi:") + device.permanentAddress
                         : QStringLiteral("wifi:") + device.interfaceName;
     }
-    std::sort(devices.begin(), devices.end(), [](const Device& a, const Device& b) {
-        return a.interfaceName < b.interfaceName;
-    });
+    std::sort(devices.begin(), devices.end(),
+              [](const Device& a, const Device& b) { return a.interfaceName < b.interfaceName; });
     co_return devices;
 }
 
 QCoro::Task<std::vector<DeviceInformation>> NetworkManagerWiFi::FindAllAsync() {
     const auto self = shared_from_this();
     std::vector<DeviceInformation> list;
-    for (const Device& device : co_await WiFiDevices()) {
-        const QString name = device.driver.isEmpty()
-                                 ? device.interfaceName
-                                 : device.interfaceName + QStringLiteral(" (") + device.driver +
-                                       QLatin1Char(')');
+    const std::vector<Device> devices = co_await WiFiDevices();
+    for (const Device& device : devices) {
+        const QString name = device.driver.isEmpty() ? device.interfaceName
+                                                     : device.interfaceName + QStringLiteral(" (") +
+                                                           device.driver + QLatin1Char(')');
         list.push_back(DeviceInformation{device.id, name, device.managed});
     }
     co_return list;
@@ -313,8 +311,8 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
     const dbus::Deadline deadline(options_.scanTimeout);
     const QString path = state->path;
 
-    const auto deviceState = co_await dbus::Get(service_, path, nm::kDevice,
-                                                QStringLiteral("State"), deadline.Left());
+    const auto deviceState =
+        co_await dbus::Get(service_, path, nm::kDevice, QStringLiteral("State"), deadline.Left());
     if (!deviceState) {
         throw PlatformError("The Wi-Fi device is gone.");
     }
@@ -331,9 +329,8 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
     const auto before = co_await LastScan(path);
 
     const QVariantList noOptions{QVariant::fromValue(QVariantMap{})};
-    const QDBusMessage reply = co_await dbus::Call(service_, path, nm::kWireless,
-                                                   QStringLiteral("RequestScan"), noOptions,
-                                                   deadline.Left());
+    const QDBusMessage reply = co_await dbus::Call(
+        service_, path, nm::kWireless, QStringLiteral("RequestScan"), noOptions, deadline.Left());
     if (dbus::IsError(reply)) {
         const QString error = reply.errorName();
         if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
@@ -404,13 +401,16 @@ QCoro::Task<> NetworkManagerWiFi::RefreshReport(std::shared_ptr<DeviceState> sta
             static_cast<int>(if_nametoindex(state->interfaceName.toUtf8().constData()));
         if (ifindex > 0) {
             const auto nl80211 = options_.nl80211;
-            const auto kernel = co_await QtConcurrent::run([nl80211, ifindex]() {
+            // The future is made in a statement of its own: GCC 12 destroys the captures of a
+            // lambda that is a temporary of a co_await expression twice.
+            auto kernelFuture = QtConcurrent::run([nl80211, ifindex]() {
                 try {
                     return nl80211->ScanDump(ifindex);
                 } catch (const std::exception&) {
                     return std::vector<Nl80211Bss>{};
                 }
             });
+            const auto kernel = co_await kernelFuture;
             entries = MergeWithKernelView(std::move(entries), kernel);
         }
     }
@@ -431,7 +431,7 @@ QDateTime NetworkManagerWiFi::ReportTimestamp(std::optional<qint64> lastScanMs,
     if (lastScanMs) {
         if (const auto boot = BoottimeMs()) {
             const qint64 age = *boot - *lastScanMs;
-            if (age > 0 && age < 3600 * 1000) {
+            if (age > 0 && age < qint64{3600} * 1000) {
                 stamp = now.addMSecs(-age);
             }
         }

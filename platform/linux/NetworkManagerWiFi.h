@@ -76,7 +76,8 @@ private:
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);
     QCoro::Task<std::optional<QString>> FindAccessPoint(QString devicePath, QString bssid,
                                                         QByteArray* ssidBytes);
-    QCoro::Task<std::optional<QString>> FindSavedConnection(QByteArray ssid, dbus::Deadline deadline);
+    QCoro::Task<std::optional<QString>> FindSavedConnection(QByteArray ssid,
+                                                            dbus::Deadline deadline);
     QCoro::Task<WiFiConnectionResult> AwaitActivation(QString activePath, QString devicePath,
                                                       bool withPassword, dbus::Deadline deadline);
     QDateTime ReportTimestamp(std::optional<qint64> lastScanMs, const QDateTime& previous) const;

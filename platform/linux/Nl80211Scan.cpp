@@ -103,7 +103,9 @@ int OnError(sockaddr_nl*, nlmsgerr* error, void* arg) {
 }
 
 // Events are not answers to our requests: their sequence numbers mean nothing to us.
-int AcceptAnySequence(nl_msg*, void*) { return NL_OK; }
+int AcceptAnySequence(nl_msg*, void*) {
+    return NL_OK;
+}
 
 struct Outcome {
     int error = 0; // 0 or -errno
@@ -140,9 +142,8 @@ Outcome Transact(Connection& connection, nl_msg* message, Handler handler) {
 
 MessagePtr NewMessage(const Connection& connection, std::uint8_t command, int flags) {
     MessagePtr message(nlmsg_alloc());
-    if (!message ||
-        !genlmsg_put(message.get(), NL_AUTO_PORT, NL_AUTO_SEQ, connection.family, 0, flags,
-                     command, 0)) {
+    if (!message || !genlmsg_put(message.get(), NL_AUTO_PORT, NL_AUTO_SEQ, connection.family, 0,
+                                 flags, command, 0)) {
         throw PlatformError("Could not build an nl80211 request.");
     }
     return message;
@@ -153,8 +154,8 @@ void ThrowOnFailure(const Outcome& outcome, const char* what) {
         throw PlatformTimeout(std::string("nl80211 did not answer in time: ") + what);
     }
     if (outcome.error < 0) {
-        throw PlatformError(std::string("nl80211 ") + what + " failed: " +
-                            std::strerror(-outcome.error));
+        throw PlatformError(std::string("nl80211 ") + what +
+                            " failed: " + std::strerror(-outcome.error));
     }
 }
 
@@ -300,8 +301,7 @@ std::optional<MacAddress> ParseMac(const QString& text) {
     for (std::size_t i = 0; i < mac.size(); ++i) {
         const QString& part = parts[static_cast<qsizetype>(i)];
         const auto digit = [](QChar c) {
-            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
-                   (c >= u'A' && c <= u'F');
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         };
         if (part.size() != 2 || !digit(part[0]) || !digit(part[1])) {
             return std::nullopt;
@@ -340,7 +340,7 @@ std::optional<Nl80211Bss> ParseScanMessage(nl_msg* message) {
     // The elements of the latest frame, probe response or beacon; the beacon's alone when the
     // driver keeps only those.
     nlattr* elements = bss[NL80211_BSS_INFORMATION_ELEMENTS] ? bss[NL80211_BSS_INFORMATION_ELEMENTS]
-                                                            : bss[NL80211_BSS_BEACON_IES];
+                                                             : bss[NL80211_BSS_BEACON_IES];
     if (elements && nla_len(elements) > 0) {
         entry.informationElements =
             QByteArray(static_cast<const char*>(nla_data(elements)), nla_len(elements));
@@ -365,8 +365,8 @@ std::optional<Nl80211Interface> ParseInterfaceMessage(nl_msg* message) {
     interface.ifindex = static_cast<int>(*ifindex);
     if (nlattr* name = attributes[NL80211_ATTR_IFNAME]) {
         const auto* text = static_cast<const char*>(nla_data(name));
-        interface.name = QString::fromUtf8(text, static_cast<qsizetype>(strnlen(
-                                                      text, static_cast<std::size_t>(nla_len(name)))));
+        interface.name = QString::fromUtf8(
+            text, static_cast<qsizetype>(strnlen(text, static_cast<std::size_t>(nla_len(name)))));
     }
     interface.wiphy = U32(attributes[NL80211_ATTR_WIPHY]).value_or(0);
     interface.mac = Mac(attributes[NL80211_ATTR_MAC]);
@@ -393,16 +393,16 @@ std::optional<StationRates> ParseStationMessage(nl_msg* message) {
 }
 
 WiFiAvailableNetwork ToAvailableNetwork(const Nl80211Bss& bss) {
-    const ie::Bytes elements(reinterpret_cast<const std::uint8_t*>(bss.informationElements.constData()),
-                         static_cast<std::size_t>(bss.informationElements.size()));
-    const ie::BssDescription description = ie::DescribeBss(bss.capability, bss.frequencyMhz,
-                                                           elements);
+    const ie::Bytes elements(
+        reinterpret_cast<const std::uint8_t*>(bss.informationElements.constData()),
+        static_cast<std::size_t>(bss.informationElements.size()));
+    const ie::BssDescription description =
+        ie::DescribeBss(bss.capability, bss.frequencyMhz, elements);
     WiFiAvailableNetwork network;
     network.Ssid = description.ssid;
     network.Bssid = FormatMac(bss.bssid);
     network.NetworkRssiInDecibelMilliwatts =
-        bss.signalDbm ? *bss.signalDbm
-                      : DbmFromPercentage(bss.signalPercentage.value_or(0));
+        bss.signalDbm ? *bss.signalDbm : DbmFromPercentage(bss.signalPercentage.value_or(0));
     network.SignalBars = SignalBarsFromDbm(network.NetworkRssiInDecibelMilliwatts);
     network.ChannelCenterFrequencyInKilohertz = description.primaryFrequencyMhz * 1000;
     network.ChannelWidthInMegahertz = description.channelWidthMhz;
@@ -410,9 +410,8 @@ WiFiAvailableNetwork ToAvailableNetwork(const Nl80211Bss& bss) {
         TimeSpan{std::int64_t{bss.beaconIntervalTu.value_or(0)} * kTimeUnitMicroseconds};
     // TSF counts microseconds since the access point started; a forged huge value must not
     // overflow the time span.
-    network.Uptime = TimeSpan{static_cast<std::int64_t>(
-        std::min<std::uint64_t>(bss.tsfMicroseconds.value_or(0),
-                                std::numeric_limits<std::int64_t>::max()))};
+    network.Uptime = TimeSpan{static_cast<std::int64_t>(std::min<std::uint64_t>(
+        bss.tsfMicroseconds.value_or(0), std::numeric_limits<std::int64_t>::max()))};
     network.PhyKind = description.phyKind;
     network.NetworkKind = description.networkKind;
     network.IsWiFiDirect = description.isWiFiDirect;
@@ -430,7 +429,9 @@ std::vector<Nl80211Bss> DropStale(std::vector<Nl80211Bss> list, std::chrono::mil
 
 Nl80211::Nl80211(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
-bool Nl80211::Available() const { return Connect(timeout_).has_value(); }
+bool Nl80211::Available() const {
+    return Connect(timeout_).has_value();
+}
 
 std::vector<Nl80211Interface> Nl80211::Interfaces() const {
     Connection connection = ConnectOrThrow(timeout_);

@@ -20,7 +20,7 @@ namespace platform {
 
 using MacAddress = std::array<std::uint8_t, 6>;
 
-QString FormatMac(const MacAddress& mac);           // "aa:bb:cc:dd:ee:ff"
+QString FormatMac(const MacAddress& mac);                // "aa:bb:cc:dd:ee:ff"
 std::optional<MacAddress> ParseMac(const QString& text); // any case, ":" separated
 
 struct Nl80211Interface {
@@ -34,7 +34,7 @@ struct Nl80211Interface {
 struct Nl80211Bss {
     MacAddress bssid{};
     int frequencyMhz = 0;
-    std::optional<double> signalDbm;      // from mBm
+    std::optional<double> signalDbm;     // from mBm
     std::optional<int> signalPercentage; // drivers that only give a 0-100 quality
     std::optional<std::uint64_t> tsfMicroseconds;
     std::optional<std::uint16_t> beaconIntervalTu;
@@ -71,21 +71,24 @@ enum class ScanTriggerResult {
     TimedOut,
 };
 
-// Failures throw PlatformError with a message for the user.
+// Failures throw PlatformError with a message for the user. Virtual so that tests can stand in
+// for the kernel.
 class Nl80211 {
 public:
     explicit Nl80211(std::chrono::milliseconds timeout = std::chrono::milliseconds{5000});
+    virtual ~Nl80211() = default;
 
     // Whether the kernel offers nl80211 at all (the family exists).
-    bool Available() const;
+    virtual bool Available() const;
 
-    std::vector<Nl80211Interface> Interfaces() const;
-    std::vector<Nl80211Bss> ScanDump(int ifindex) const;
-    std::optional<StationRates> Station(int ifindex, const MacAddress& bssid) const;
+    virtual std::vector<Nl80211Interface> Interfaces() const;
+    virtual std::vector<Nl80211Bss> ScanDump(int ifindex) const;
+    virtual std::optional<StationRates> Station(int ifindex, const MacAddress& bssid) const;
     // Starts a scan and waits for it. A scan someone else already runs is waited for too.
-    ScanTriggerResult TriggerScan(int ifindex, std::chrono::milliseconds timeout) const;
+    virtual ScanTriggerResult TriggerScan(int ifindex, std::chrono::milliseconds timeout) const;
     // Waits for the next scan of the interface that anyone else completes.
-    ScanTriggerResult WaitForScanResults(int ifindex, std::chrono::milliseconds timeout) const;
+    virtual ScanTriggerResult WaitForScanResults(int ifindex,
+                                                 std::chrono::milliseconds timeout) const;
 
 private:
     std::chrono::milliseconds timeout_;

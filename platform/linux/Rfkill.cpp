@@ -254,8 +254,7 @@ QCoro::Task<RadioAccessStatus> RfkillRadios::Switch(QString id, RadioState state
             }
         }
         std::vector<std::uint32_t> blocked{info->ownSwitch};
-        blocked.insert(blocked.end(), info->platformSwitches.begin(),
-                       info->platformSwitches.end());
+        blocked.insert(blocked.end(), info->platformSwitches.begin(), info->platformSwitches.end());
         co_return WriteEvents(blocked, false) ? RadioAccessStatus::Allowed
                                               : RadioAccessStatus::DeniedBySystem;
     }

@@ -33,7 +33,7 @@ struct RfkillRadioInfo {
     QString name; // the device name
     RadioKind kind = RadioKind::Other;
     RadioState state = RadioState::Unknown;
-    std::uint32_t ownSwitch = 0;               // the device's own switch
+    std::uint32_t ownSwitch = 0;                 // the device's own switch
     std::vector<std::uint32_t> platformSwitches; // switches of the same type folded in
 };
 

@@ -40,11 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{Qt::Key_F5, Qt::NoModifier, VirtualKey::None},
                     // The desktop's back gestures.
                     KeyCase{Qt::Key_Left, Qt::AltModifier, VirtualKey::GoBack},
-                    KeyCase{Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier,
-                            VirtualKey::None},
+                    KeyCase{Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier, VirtualKey::None},
                     KeyCase{Qt::Key_Back, Qt::NoModifier, VirtualKey::GoBack},
                     KeyCase{Qt::Key_Escape, Qt::NoModifier, VirtualKey::Escape}));
-
 
 // Shaped like /proc/bus/input/devices on a laptop: the power button is a "kbd" device too, but
 // it has no key repeat.

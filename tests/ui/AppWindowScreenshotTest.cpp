@@ -24,8 +24,8 @@
 namespace {
 
 // The app as it starts, on the simulated building and in a window (offscreen here): the page
-// must fill with networks, key 3 shows their list, and the picture of the window is kept in the build tree
-// (tests/tolvane-window.png) for people to look at.
+// must fill with networks, key 3 shows their list, and the picture of the window is kept in the
+// build tree (tests/tolvane-window.png) for people to look at.
 TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
     const QLocale previousLocale;
     Tolvane::MainPageView::PrepareApplication();
@@ -57,6 +57,9 @@ TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
         ASSERT_TRUE(window.HasPage());
         Tolvane::MainPage& page = *window.Page();
         QQuickView& view = window.View()->Window();
+        // However small the user makes it, the layout keeps a sound size.
+        EXPECT_GE(view.minimumWidth(), static_cast<int>(Tolvane::MainPage::kMinimumWindowWidth));
+        EXPECT_GE(view.minimumHeight(), static_cast<int>(Tolvane::MainPage::kMinimumWindowHeight));
         view.resize(900, 760);
 
         QDeadlineTimer deadline(30000);

@@ -3,6 +3,7 @@
 #include "platform/WiFiBackend.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace {
 
@@ -13,11 +14,30 @@ using platform::Visibility;
 // A page on the simulated building, so that starting the scan engine finds an adapter.
 struct StartedPageFixture : PageFixture {
     StartedPageFixture() { platform::InstallSimulatedWiFi(platform, QString()); }
+    ~StartedPageFixture() override {
+        // The channel rating runs on worker threads: let the model finish what it has in flight
+        // while it exists, so that no result of it arrives in a later test.
+        if (!page) {
+            return;
+        }
+        page->timer->Stop();
+        page->wiFiScan->timer->Stop();
+        const auto busy = [this] {
+            return page->networkData->IsRefreshRunning() || (page->task && !page->task->isReady());
+        };
+        QDeadlineTimer deadline(30000);
+        while (busy() && !deadline.hasExpired()) {
+            scheduler->AdvanceBy(milliseconds{50});
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
 
-    // Virtual time in small steps; the channel rating's worker threads report back through the
-    // event loop in between.
-    void RunFor(milliseconds duration) {
-        for (milliseconds passed{0}; passed < duration; passed += milliseconds{50}) {
+    // Virtual time in small steps until the condition holds (or 30 s of real time pass); the
+    // channel rating's worker threads report back through the event loop in between, however
+    // slow the machine is.
+    template <typename Condition> void RunUntil(Condition condition) {
+        QDeadlineTimer deadline(30000);
+        while (!condition() && !deadline.hasExpired()) {
             scheduler->AdvanceBy(milliseconds{50});
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
@@ -33,8 +53,7 @@ struct WhatsNewCase {
     const char* versionAfter;
 };
 
-class WhatsNewTest : public StartedPageFixture,
-                     public testing::WithParamInterface<WhatsNewCase> {};
+class WhatsNewTest : public StartedPageFixture, public testing::WithParamInterface<WhatsNewCase> {};
 
 TEST_P(WhatsNewTest, ShownOnlyAfterAnUpdateWithARegionAndNoOtherDialog) {
     const WhatsNewCase& c = GetParam();
@@ -56,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WhatsNewCase{"FirstStartWithRegion", "", "EU", false, false, "current"},
                     WhatsNewCase{"UpdateWithRegion", "0.9.0", "EU", false, true, "0.9.0"},
                     WhatsNewCase{"UpdateWithoutRegion", "0.9.0", "", false, false, "0.9.0"},
-                    WhatsNewCase{"UpdateWhileADialogIsOpen", "0.9.0", "EU", true, false,
-                                 "0.9.0"},
+                    WhatsNewCase{"UpdateWhileADialogIsOpen", "0.9.0", "EU", true, false, "0.9.0"},
                     WhatsNewCase{"SameVersion", "current", "EU", false, false, "current"}),
     [](const testing::TestParamInfo<WhatsNewCase>& info) { return std::string(info.param.name); });
 
@@ -154,7 +172,10 @@ TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {
     EXPECT_TRUE(p.appSettingsInitialized);
     EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
     EXPECT_TRUE(p.timer->IsEnabled());
-    RunFor(milliseconds{20000});
+    RunUntil([&] {
+        return p.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")) &&
+               p.GridProgressRing->Visibility() == Visibility::Collapsed;
+    });
     EXPECT_TRUE(p.launched);
     EXPECT_GT(p.networkData->networkItemsExcellent.Count(), 5);
     EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Collapsed);

@@ -50,10 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         NewDataCase{"UpdateUIWhileRunning", TaskState::Running, false, true, false, false, false,
                     true},
-        NewDataCase{"SizeWhileRunning", TaskState::Running, false, false, true, false, false,
+        NewDataCase{"SizeWhileRunning", TaskState::Running, false, false, true, false, false, true},
+        NewDataCase{"SortRequestWhileRunning", TaskState::Running, false, false, false, true, false,
                     true},
-        NewDataCase{"SortRequestWhileRunning", TaskState::Running, false, false, false, true,
-                    false, true},
         NewDataCase{"FilterRequestWhileRunning", TaskState::Running, false, false, false, false,
                     true, true},
         NewDataCase{"DoneTaskNoScan", TaskState::Done, false, false, false, false, false, false}),
@@ -211,8 +210,20 @@ INSTANTIATE_TEST_SUITE_P(Widths, WidthTest,
                          testing::Values(WidthCase{800, false, 548, 132},
                                          WidthCase{400, false, 276, 4},
                                          WidthCase{800, true, 536, 144},
-                                         WidthCase{124, false, 0, 4},
-                                         WidthCase{60, false, 0, 0}));
+                                         WidthCase{124, false, 0, 4}, WidthCase{60, false, 0, 0}));
+
+TEST_F(PageFixture, TheGraphAreaNeverGetsANegativeHeight) {
+    auto& p = MakePage();
+    p.tabKind = QStringLiteral("channel");
+    p.launched = true;
+    p.wiFiScan->report = Report(0);
+    p.ChannelGridLines->ReportActualSize(400, 10);
+    p.Refresh();
+    EXPECT_DOUBLE_EQ(p.networkData->ActualProgressChannelGridHeight(), 0.0);
+    p.ChannelGridLines->ReportActualSize(400, 324);
+    p.Refresh();
+    EXPECT_DOUBLE_EQ(p.networkData->ActualProgressChannelGridHeight(), 300.0);
+}
 
 TEST_F(PageFixture, ConnectionErrorShowsTheErrorGridAndTabIcon) {
     auto& p = MakePage();

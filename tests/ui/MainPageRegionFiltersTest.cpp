@@ -5,9 +5,10 @@ namespace {
 using pagetest::PageFixture;
 using platform::Visibility;
 
-std::vector<std::int32_t> ChannelNumbers(
-    const std::vector<std::shared_ptr<Connectivity::WiFi::ChannelItem>>& items) {
+std::vector<std::int32_t>
+ChannelNumbers(const std::vector<std::shared_ptr<Connectivity::WiFi::ChannelItem>>& items) {
     std::vector<std::int32_t> numbers;
+    numbers.reserve(items.size());
     for (const auto& item : items) {
         numbers.push_back(item->ChannelNumber());
     }
@@ -45,7 +46,8 @@ TEST_P(RegionRoundTripTest, StoredCodeComesBackAsItsRadioAndRegion) {
         if (auto* radio = qobject_cast<platform::ui::RadioButton*>(p.Names().FindName(name));
             radio != nullptr && name.startsWith(QLatin1String("radioButton")) &&
             !name.contains(QLatin1String("ColorTheme"))) {
-            EXPECT_EQ(radio->IsChecked(), name == QLatin1String(c.checkedRadio)) << name.toStdString();
+            EXPECT_EQ(radio->IsChecked(), name == QLatin1String(c.checkedRadio))
+                << name.toStdString();
         }
     }
     EXPECT_EQ(p.toggleSwitchTW->Visibility() == Visibility::Visible, c.switchShown);

@@ -29,9 +29,9 @@ class TabTest : public PageFixture, public testing::WithParamInterface<TabCase> 
 const std::vector<const char*> kGrids = {"GridAnalizePage", "GridChannelPane",
                                          "ChannelStackPanelLinesAll", "GridNetworks"};
 const std::vector<const char*> kTabButtons = {
-    "appBarButtonShowMoreData", "appBarButtonBand",          "appBarButtonView",
-    "appBarButtonDashboardMode", "appBarButtonBuzzer",       "appBarButtonSort",
-    "appBarButtonFilter",       "appBarButtonNetworkId",     "appBarButtonDashboardHelp",
+    "appBarButtonShowMoreData",  "appBarButtonBand",      "appBarButtonView",
+    "appBarButtonDashboardMode", "appBarButtonBuzzer",    "appBarButtonSort",
+    "appBarButtonFilter",        "appBarButtonNetworkId", "appBarButtonDashboardHelp",
     "appBarButtonConnect"};
 
 TEST_P(TabTest, ShowsTheTabsGridsAndCommandBarButtonsOnly) {
@@ -59,8 +59,8 @@ TEST_P(TabTest, ShowsTheTabsGridsAndCommandBarButtonsOnly) {
     }
     EXPECT_EQ(p.MainPivot->SelectedIndex(), c.pivotIndex);
     for (const char* button : {"ButtonAnalyze", "ButtonChannels", "ButtonNetworks"}) {
-        EXPECT_EQ(find(button)->IsHitTestVisible(), QLatin1String(button) !=
-                                                        QLatin1String(c.selectedButton))
+        EXPECT_EQ(find(button)->IsHitTestVisible(),
+                  QLatin1String(button) != QLatin1String(c.selectedButton))
             << button;
     }
     auto* border = qobject_cast<platform::ui::Border*>(p.Names().FindName(c.selectedBorder));
@@ -71,20 +71,40 @@ TEST_P(TabTest, ShowsTheTabsGridsAndCommandBarButtonsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Tabs, TabTest,
     testing::Values(
-        TabCase{"Analyze", "analyze", true, 0, {"GridAnalizePage"},
+        TabCase{"Analyze",
+                "analyze",
+                true,
+                0,
+                {"GridAnalizePage"},
                 {"appBarButtonDashboardHelp", "appBarButtonDashboardMode", "appBarButtonBuzzer"},
-                "ButtonAnalyze", "ButtonAnalyzeBorder"},
-        TabCase{"Channel", "channel", true, 1, {"GridChannelPane", "ChannelStackPanelLinesAll"},
-                {"appBarButtonFilter", "appBarButtonBand", "appBarButtonView",
-                 "appBarButtonNetworkId"},
-                "ButtonChannels", "ButtonChannelsBorder"},
-        TabCase{"NetworkAutoSorting", "network", true, 2, {"GridNetworks"},
+                "ButtonAnalyze",
+                "ButtonAnalyzeBorder"},
+        TabCase{
+            "Channel",
+            "channel",
+            true,
+            1,
+            {"GridChannelPane", "ChannelStackPanelLinesAll"},
+            {"appBarButtonFilter", "appBarButtonBand", "appBarButtonView", "appBarButtonNetworkId"},
+            "ButtonChannels",
+            "ButtonChannelsBorder"},
+        TabCase{"NetworkAutoSorting",
+                "network",
+                true,
+                2,
+                {"GridNetworks"},
                 {"appBarButtonFilter", "appBarButtonShowMoreData", "appBarButtonConnect"},
-                "ButtonNetworks", "ButtonNetworksBorder"},
-        TabCase{"NetworkManualSorting", "network", false, 2, {"GridNetworks"},
+                "ButtonNetworks",
+                "ButtonNetworksBorder"},
+        TabCase{"NetworkManualSorting",
+                "network",
+                false,
+                2,
+                {"GridNetworks"},
                 {"appBarButtonFilter", "appBarButtonShowMoreData", "appBarButtonConnect",
                  "appBarButtonSort"},
-                "ButtonNetworks", "ButtonNetworksBorder"}),
+                "ButtonNetworks",
+                "ButtonNetworksBorder"}),
     [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PageFixture, SwitchingTabsRefreshesOnlyAStaleView) {
@@ -128,8 +148,7 @@ TEST_F(PageFixture, OpeningAPaneClosesTheOthersAndClosingRestoresTheTabButtons) 
     p.tabKind = QStringLiteral("network");
     p.changeButtonView();
     const platform::ui::RoutedEventArgs e;
-    QSignalSpy settingsFocus(p.settingsButtonProgrammaticFocus,
-                             &FrameworkElement::FocusRequested);
+    QSignalSpy settingsFocus(p.settingsButtonProgrammaticFocus, &FrameworkElement::FocusRequested);
 
     p.appBarButtonFilter_Click(p.appBarButtonFilter, e);
     EXPECT_TRUE(p.SplitViewFilters->IsPaneOpen());

@@ -1,7 +1,9 @@
 #include "wifi/ChannelTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -132,6 +134,81 @@ INSTANTIATE_TEST_SUITE_P(ChannelTable, ChannelTableRegion,
                          testing::Values(u"US", u"CA", u"EU", u"SW", u"RU", u"JP", u"IN", u"SP",
                                          u"CH", u"IS", u"KO", u"TU", u"AU", u"SA", u"BR", u"TW",
                                          u"NZ", u"BH", u"All", u""));
+
+// Every region's 4.9/5 GHz channels, named and recommendable, in the plans' own notation (a-b/s
+// is a, a+s, ..., b), so that a slip in any row of the tables shows.
+struct PlanCase {
+    const char16_t* region;
+    const char* channels;
+    const char* recommended;
+};
+
+std::set<int> Expand(const char* runs) {
+    std::set<int> channels;
+    for (const QString& run : QString::fromLatin1(runs).split(u',', Qt::SkipEmptyParts)) {
+        const QStringList stepped = run.trimmed().split(u'/');
+        const QStringList ends = stepped[0].split(u'-');
+        const int step = stepped.size() > 1 ? stepped[1].toInt() : 1;
+        for (int c = ends[0].toInt(); c <= ends.back().toInt(); c += step) {
+            channels.insert(c);
+        }
+    }
+    return channels;
+}
+
+std::set<int> HighChannels(const ChannelTable& table, QStringView region, bool recommended) {
+    std::set<int> channels;
+    for (int f = 4900; f <= 5900; ++f) {
+        const int channel =
+            recommended ? table.ResolveRecommend(f, region) : table.Resolve(f, region);
+        if (channel != 0) {
+            channels.insert(channel);
+        }
+    }
+    return channels;
+}
+
+TEST(ChannelTable, HighBandPlansOfEveryRegion) {
+    const char* const full = "183-185,187-189,192,196,7-9,11,12,16,32-64/2,68,96,100-128/2,"
+                             "132-144/2,149-161/2,165-173/4";
+    const PlanCase cases[] = {
+        {u"US", full, full},
+        {u"CA", "36-64/2,100-112/2,116,132-144/2,149-161/2,165", "36-48/2,149-161/2,165"},
+        {u"EU", "32-64/2,68,96,100-128/2,132-144/2,149-161/2,165-173/4", "32-48/2"},
+        {u"SW", "32-64/2,68,96,100-128/2,132-144/2,149-161/2,165", "32-48/2"},
+        {u"RU", "32-64/2,68,132-144/2,149-161/2,165", "32-64/2,68,132-144/2,149-161/2,165"},
+        {u"JP", "183-185,187-189,192,196,36-64/2,100-128/2,132-136/2,140,144", "36-48/2"},
+        {u"IN", "32-64/2,68,96,100,144,149-161/2,165-173/4",
+         "32-64/2,68,96,100,144,149-161/2,165-173/4"},
+        {u"SP", "32-64/2,68,96,100-128/2,132-144/2,149-161/2,165,169", "32-48/2,149-161/2,165,169"},
+        {u"CH", "36-64/4,149-165/4", "36-48/4,149-165/4"},
+        {u"IS", "34-40/2,44-48/2,52-56/2,60-64/2", "34-40/2,44-48/2,52-56/2,60-64/2"},
+        {u"KO", "34-40/2,44-48/2,52-64/4,100-128/4,149-153/2,157-161/2,165",
+         "34-40/2,44-48/2,52-64/4,100-128/4,149-153/2,157-161/2,165"},
+        {u"TU", "34-48/2,52-64/2,100-104/2,108-112/2,116-120/2,124-128/2,132-136/2,140",
+         "34-48/2,52-64/2"},
+        {u"AU", "34-64/2,100-112/2,116,132-144/2,149-161/2,165",
+         "34-64/2,100-112/2,116,132-144/2,149-161/2,165"},
+        {u"SA",
+         "34-40/2,44-48/2,52-56/2,60-64/2,100-104/2,108-112/2,116-120/2,124-128/2,132-136/2,140",
+         "100-104/2,108-112/2,116-120/2,124-128/2,132-136/2,140"},
+        {u"BR",
+         "34-40/2,44-48/2,52-56/2,60-64/2,100-104/2,108-112/2,116-120/2,124-128/2,132-136/2,140,"
+         "149-153/2,157-161/2,165",
+         "34-40/2,44-48/2,52-56/2,60-64/2,149-153/2,157-161/2,165"},
+        {u"TW", "34-64/2,100-128/2,132-136/2,140,149-161/2,165", "34-48/2,149-161/2,165"},
+        {u"NZ", "34-64/2,100-128/2,132-144/2,149-161/2,165", "34-50/2,58,149-161/2,165"},
+        {u"BH", "32-64/2,68,142,144,149-161/2,165,169", "32-48/2"},
+    };
+    const ChannelTable table;
+    for (const PlanCase& c : cases) {
+        const QStringView region(c.region);
+        EXPECT_EQ(HighChannels(table, region, false), Expand(c.channels))
+            << region.toString().toStdString();
+        EXPECT_EQ(HighChannels(table, region, true), Expand(c.recommended))
+            << region.toString().toStdString();
+    }
+}
 
 TEST(ChannelTable, EveryUnknownTextGetsTheFullPlan) {
     const ChannelTable table;

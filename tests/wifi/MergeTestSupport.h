@@ -8,8 +8,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,8 +85,8 @@ protected:
         scheduler->SetInstantDelays(true);
         platform::Platform platform = rows_test::PlatformWithTexts();
         platform.scheduler = scheduler;
-        model = std::make_unique<NetworkData>(platform, false, false, QStringLiteral("EU"), true,
-                                              0, QLocale(QLocale::English, QLocale::UnitedStates));
+        model = std::make_unique<NetworkData>(platform, false, false, QStringLiteral("EU"), true, 0,
+                                              QLocale(QLocale::English, QLocale::UnitedStates));
         // Every filter at its standard value: every row passes.
         model->filterLowBand = true;
         model->filterHighBand = true;
@@ -126,8 +126,8 @@ protected:
     // filtered-list rebuild, then the sort) until no request is left.
     void Cycle(const NetworkData::ReportPtr& report) {
         Call(report);
-        for (int guard = 0; guard < 4 && (model->markForFiltersUpdatedInCollection ||
-                                          model->markForManualSort);
+        for (int guard = 0;
+             guard < 4 && (model->markForFiltersUpdatedInCollection || model->markForManualSort);
              ++guard) {
             Call(report);
         }

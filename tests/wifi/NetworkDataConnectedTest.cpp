@@ -365,6 +365,7 @@ TEST_F(ConnectedTest, AddressesAreClearedWhenAnyoneResetsTheRecord) {
     Merge();
     ASSERT_EQ(model->localIpAddress, "192.168.1.23");
     model->ResetCollections();
+    EXPECT_EQ(model->localIpAddress, "") << "a reset of the lists drops the record's addresses";
     page.connectedBssid = "";
     page.profile = MakeProfile("Office", wifi, NetworkConnectivityLevel::InternetAccess, kWpa2);
     Merge();

@@ -50,8 +50,8 @@ TEST(NetworkDataFilters, IsFiltered) {
         {"quoted forms are trimmed", asIs, text("  +\"home\"  "), true},
         {"BSSID prefix in lower case", asIs, text("ac:22"), true},
         {"text beyond the first octets", asIs, text("4d:5b"), true},
-        {"letters beyond ASCII",
-         [](NetworkItem& r) { r.SetSsid(QStringLiteral("ÄPFEL")); }, text("äpfel"), true},
+        {"letters beyond ASCII", [](NetworkItem& r) { r.SetSsid(QStringLiteral("ÄPFEL")); },
+         text("äpfel"), true},
         {"hidden network with hidden ones shown",
          [&](NetworkItem& r) { r.SetSsid(model->hiddenLabel); }, standardFilters, true},
         {"hidden network with hidden ones not shown",
@@ -75,8 +75,7 @@ TEST(NetworkDataFilters, IsFiltered) {
         {"open row, secured not shown",
          [](NetworkItem& r) { r.SetIsNotSecure(Visibility::Visible); },
          [](NetworkData::FilterValues& f) { f.filterSecureNetworks = false; }, true},
-        {"out of range not shown",
-         [](NetworkItem& r) { r.SetIsOutOfRange(Visibility::Visible); },
+        {"out of range not shown", [](NetworkItem& r) { r.SetIsOutOfRange(Visibility::Visible); },
          [](NetworkData::FilterValues& f) { f.filterOutOfRangeNetworks = false; }, false},
         {"overlapping only", asIs,
          [](NetworkData::FilterValues& f) { f.filterOverlappingOnly = true; }, false},
@@ -124,9 +123,7 @@ TEST(NetworkDataFilters, IsFiltered) {
 // 00:00:00:00:00:0A, 0B, ...
 class BarsOrderTest : public MergeTest {
 protected:
-    static QString Id(int i) {
-        return QStringLiteral("00:00:00:00:00:0") + QChar(u'A' + i);
-    }
+    static QString Id(int i) { return QStringLiteral("00:00:00:00:00:0") + QChar(u'A' + i); }
 
     void Fill(platform::ObservableList<NetworkItem>& list, const std::vector<int>& bars) {
         for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -179,7 +176,7 @@ TEST_F(BarsOrderTest, SortRunsOrderByBars) {
         {{1, 2, 1, 3}, "DBAC"}, // equal rows keep their order when others are lifted past
         {{4, 2, 1, 3}, "ADBC"}, // B sinks below D, C sinks twice
         {{4, 3, 2, 1}, "ABCD"},
-        {{1, 4}, "BA"},       // the top row does not sink on its own turn; B is lifted
+        {{1, 4}, "BA"},         // the top row does not sink on its own turn; B is lifted
         {{3, 1, 1, 0}, "ABCD"}, // the bottom row never sinks
         {{2, 3, 3, 1, 4}, "EBCAD"},
     };
@@ -209,11 +206,27 @@ TEST_F(BarsOrderTest, SortMovesARowAsARemovalAndAnInsertionWithAPausePerTurn) {
     EXPECT_EQ(Letters(model->networkItemsExcellent), "BCA");
     using Action = decltype(platform::ListChange{}.Action);
     const std::vector<platform::ListChange> expected = {
-        {Action::Remove, 1, -1}, {Action::Insert, 0, -1}, // B lifted to the top
-        {Action::Remove, 2, -1}, {Action::Insert, 1, -1}, // C lifted below B
+        {Action::Remove, 1, -1},
+        {Action::Insert, 0, -1}, // B lifted to the top
+        {Action::Remove, 2, -1},
+        {Action::Insert, 1, -1}, // C lifted below B
     };
     EXPECT_EQ(changes, expected);
     EXPECT_EQ(scheduler->TotalDelayed() - before, 4ms) << "one pause, then one per row";
+}
+
+TEST_F(BarsOrderTest, OrderFollowsBarsThatChangedSinceTheLastRun) {
+    Fill(model->networkItemsExcellent, {4, 3, 2});
+    auto first = model->CollectionToBarsSortElements();
+    ASSERT_TRUE(first.isReady());
+    ASSERT_EQ(Letters(model->networkItemsExcellent), "ABC");
+
+    // A merge updates the rows in place: the strongest row fades.
+    RowOf(Id(0))->SetSignalBars(1);
+    EXPECT_EQ(model->CollectionToBarsAddPosition(3), 0) << "above A, which has fewer bars now";
+    auto second = model->CollectionToBarsSortElements();
+    ASSERT_TRUE(second.isReady());
+    EXPECT_EQ(Letters(model->networkItemsExcellent), "BCA");
 }
 
 TEST_F(BarsOrderTest, FilteredSortLeavesTheMainListAlone) {
@@ -278,9 +291,10 @@ TEST_F(BarsOrderTest, UpdateFilteredCollection) {
             EXPECT_EQ(row, RowOf(*row->Bssid())) << "the main list's own row";
         }
         // One pause to start, one per main row, one per removal.
-        const long kept = static_cast<long>(std::count_if(
-            c.before.begin(), c.before.end(),
-            [&](char id) { return c.after.find(id) != std::string::npos; }));
+        const long kept =
+            static_cast<long>(std::count_if(c.before.begin(), c.before.end(), [&](char id) {
+                return c.after.find(id) != std::string::npos;
+            }));
         const long removals = static_cast<long>(c.before.size()) - kept;
         EXPECT_EQ((scheduler->TotalDelayed() - delayedBefore).count(),
                   1 + static_cast<long>(c.passing.size()) + removals);

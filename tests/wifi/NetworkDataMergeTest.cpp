@@ -212,6 +212,14 @@ TEST_F(MergeTest, UpdateRefreshesTheBandWithTheOtherChannelValues) {
     model->filterHighBand = false;
     CycleAfter(5, {moved});
     EXPECT_FALSE(row->FilterApplied());
+
+    // Channel 149 is not in use in Japan: a region change renumbers the row at its next update.
+    auto upper = Ap("ac:22:05:e6:ff:24", "UPCCDB29F5", -38, 5745);
+    CycleAfter(5, {upper});
+    ASSERT_EQ(row->ChannelNumber(), 149);
+    page.location = QStringLiteral("JP");
+    CycleAfter(5, {upper});
+    EXPECT_EQ(row->ChannelNumber(), 0);
 }
 
 // ---- The connected network ----
@@ -237,9 +245,9 @@ TEST_F(MergeTest, NeighboursOverlapTheConnectedChannel) {
     const auto home = Ap("00:11:22:33:44:55", "Home", -40, 2437);
 
     struct Case {
-        const char* name;
+        const char* name = "";
         WiFiAvailableNetwork entry;
-        bool overlapping;
+        bool overlapping = false;
         int connectedBandwidth = 0; // drawn width of the connected channel when set
     };
     auto sibling = Ap("00:11:22:33:44:56", "Guest", -45, 2437);
@@ -293,21 +301,22 @@ TEST_F(MergeTest, SignalOfTheConnectedNetwork) {
 TEST_F(MergeTest, EachCallServesTheFirstPendingRequest) {
     enum class Phase { Reset, Rebuild, SortMain, SortFiltered, Merge };
     struct Case {
-        const char* name;
+        const char* name = "";
         bool noReport = false;
         bool reset = false;
         bool rebuild = false;
         bool sort = false;
         bool filtersEnabled = false;
         bool autoSort = false;
-        Phase phase;
+        Phase phase = Phase::Merge;
         bool rebuildAfter = false;
         bool sortAfter = false;
     };
     const Case cases[] = {
         {"no report", true, false, false, false, false, false, Phase::Reset},
         {"reset asked", false, true, true, true, false, false, Phase::Reset, true, false},
-        {"rebuild before sort", false, false, true, true, false, false, Phase::Rebuild, false, true},
+        {"rebuild before sort", false, false, true, true, false, false, Phase::Rebuild, false,
+         true},
         {"sort", false, false, false, true, false, false, Phase::SortMain},
         {"sort with filters", false, false, false, true, true, false, Phase::SortFiltered},
         {"merge, sorting on", false, false, false, false, false, true, Phase::Merge, false, true},
@@ -527,7 +536,7 @@ TEST(NetworkDataSameness, SimilarBssid) {
     struct Case {
         std::optional<QString> a;
         std::optional<QString> b;
-        bool similar;
+        bool similar = false;
     };
     const Case cases[] = {
         {"00:11:22:33:44:55", "00:11:22:33:44:56", true},  // one octet differs

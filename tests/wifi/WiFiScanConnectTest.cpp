@@ -188,6 +188,26 @@ TEST_P(ConnectErrorDialog, EndsOrRetriesTheAttempt) {
 INSTANTIATE_TEST_SUITE_P(Answers, ConnectErrorDialog,
                          ::testing::Values(Answer::Close, Answer::Escape, Answer::WithoutCommand));
 
+// A platform that refuses at once (a password too short for the network, an adapter that went)
+// answers the retry before the dialog's command is done: its error must still be shown.
+TEST(ConnectAttempt, ARetryThatFailsAtOnceStillShowsItsError) {
+    ConnectRig rig;
+    rig.Connect("Wrong", "pw", "Wrong");
+    rig.scheduler->AdvanceBy(milliseconds{200});
+    ASSERT_EQ(rig.dialogs->ShownCount(), 1u);
+    rig.world->SetAdapterPresent(QStringLiteral("w0"), false); // the next call fails at once
+
+    rig.dialogs->Answer(QStringLiteral("Try reconnect"));
+    ASSERT_EQ(rig.world->ConnectCalls().size(), 2u);
+    ASSERT_EQ(rig.dialogs->ShownCount(), 2u) << "the retry's error is not dropped";
+    EXPECT_TRUE(rig.dialogs->Last().Content.startsWith(
+        Key("MessageBoxConnectNetworkUnspecifiedConnectError")));
+    EXPECT_TRUE(rig.scan->connectingRightNow);
+    rig.dialogs->Answer(QStringLiteral("Close"));
+    EXPECT_FALSE(rig.scan->connectingRightNow);
+    EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
+}
+
 TEST(ConnectAttempt, AFailureWhileAnotherDialogIsOpenEndsTheAttemptQuietly) {
     ConnectRig rig;
     const auto password = rig.Connect("Wrong", "pw", "Wrong");
@@ -255,6 +275,29 @@ TEST(ConnectAttempt, GivesUpAfterTheRetryLimitWithoutAnAdapter) {
     EXPECT_FALSE(rig.scan->connectingRightNow);
     EXPECT_TRUE(password.expired());
     EXPECT_EQ(rig.scheduler->PendingCount(), 0u) << "nothing keeps retrying";
+}
+
+// The engine may go while an attempt waits for the adapter, for the platform or for the user:
+// nothing of it runs on afterwards, and the dialog guard is not left set.
+TEST(ConnectAttempt, AnEngineThatGoesEndsItsAttemptsQuietly) {
+    ConnectRig waiting;
+    waiting.scan->wiFiAdapter = nullptr;
+    waiting.Connect("Beta", "pw", "Beta");
+    waiting.scan.reset();
+    waiting.scheduler->AdvanceBy(milliseconds{10000});
+    EXPECT_TRUE(waiting.world->ConnectCalls().empty());
+    EXPECT_EQ(waiting.scheduler->PendingCount(), 0u);
+
+    ConnectRig asking;
+    const auto password = asking.Connect("Wrong", "pw", "Wrong");
+    asking.scheduler->AdvanceBy(milliseconds{200});
+    ASSERT_TRUE(asking.dialogs->IsShowing());
+    asking.scan.reset();
+    asking.dialogs->Answer(QStringLiteral("Try reconnect"));
+    asking.scheduler->AdvanceBy(milliseconds{1000});
+    EXPECT_EQ(asking.world->ConnectCalls().size(), 1u) << "no retry by an engine that is gone";
+    EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
+    EXPECT_TRUE(password.expired());
 }
 
 } // namespace

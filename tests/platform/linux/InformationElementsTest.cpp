@@ -55,9 +55,9 @@ ByteVector Rsn(std::uint8_t group, const ByteVector& pairwise, const ByteVector&
 
 // WPA vendor element (OUI 00-50-F2, type 1) with one pairwise cipher and one AKM.
 ByteVector Wpa(std::uint8_t group, std::uint8_t pairwise, std::uint8_t akm) {
-    return Element(ie::id::kVendor, {0x00, 0x50, 0xF2, 0x01, 0x01, 0x00, 0x00, 0x50, 0xF2, group,
-                                     0x01, 0x00, 0x00, 0x50, 0xF2, pairwise, 0x01, 0x00, 0x00,
-                                     0x50, 0xF2, akm});
+    return Element(ie::id::kVendor,
+                   {0x00, 0x50, 0xF2, 0x01, 0x01,     0x00, 0x00, 0x50, 0xF2, group, 0x01,
+                    0x00, 0x00, 0x50, 0xF2, pairwise, 0x01, 0x00, 0x00, 0x50, 0xF2,  akm});
 }
 
 ByteVector HtOperation(std::uint8_t primary, std::uint8_t info) {
@@ -67,7 +67,9 @@ ByteVector HtOperation(std::uint8_t primary, std::uint8_t info) {
     return Element(ie::id::kHtOperation, body);
 }
 
-ByteVector HtCapabilities() { return Element(ie::id::kHtCapabilities, ByteVector(26, 0)); }
+ByteVector HtCapabilities() {
+    return Element(ie::id::kHtCapabilities, ByteVector(26, 0));
+}
 
 ByteVector VhtOperation(std::uint8_t width, std::uint8_t seg0, std::uint8_t seg1) {
     return Element(ie::id::kVhtOperation, {width, seg0, seg1, 0x00, 0x00});
@@ -79,7 +81,9 @@ ByteVector HeCapabilities() {
     return Element(ie::id::kExtension, body);
 }
 
-Bytes Span(const ByteVector& bytes) { return Bytes(bytes.data(), bytes.size()); }
+Bytes Span(const ByteVector& bytes) {
+    return Bytes(bytes.data(), bytes.size());
+}
 
 ByteVector FromHex(const QString& hex) {
     const QByteArray raw = QByteArray::fromHex(hex.toLatin1());
@@ -240,11 +244,11 @@ TEST(InformationElementsTest, PhyKindAndChannelWidth) {
 
 TEST(InformationElementsTest, WiFiDirectAndNetworkKind) {
     // P2P element: WFA OUI 50-6F-9A, type 9, then a P2P capability attribute.
-    const ByteVector p2p = Element(ie::id::kVendor, {0x50, 0x6F, 0x9A, 0x09, 0x02, 0x02, 0x00,
-                                                     0x25, 0x00});
+    const ByteVector p2p =
+        Element(ie::id::kVendor, {0x50, 0x6F, 0x9A, 0x09, 0x02, 0x02, 0x00, 0x25, 0x00});
     // Same OUI, another type (the OWE transition element): not Wi-Fi Direct.
-    const ByteVector oweTransition =
-        Element(ie::id::kVendor, {0x50, 0x6F, 0x9A, 0x1C, 0x02, 0x00, 0x00, 0x00, 0xF1, 0x00, 0x00});
+    const ByteVector oweTransition = Element(
+        ie::id::kVendor, {0x50, 0x6F, 0x9A, 0x1C, 0x02, 0x00, 0x00, 0x00, 0xF1, 0x00, 0x00});
     const ByteVector direct = Join({Ssid("DIRECT-xy-Printer"), p2p});
     EXPECT_TRUE(ie::DescribeBss(kEssPrivacy, 2437, Span(direct)).isWiFiDirect);
     EXPECT_FALSE(ie::DescribeBss(kEss, 2437, Span(Join({Ssid("x"), oweTransition}))).isWiFiDirect);
@@ -336,8 +340,8 @@ TEST(InformationElementsTest, OperationElementsShorterThanTheirLayoutAreRejected
     EXPECT_TRUE(ie::ParseHtOperation(Span(ByteVector(22, 0))).has_value());
     EXPECT_FALSE(ie::ParseVhtOperation(Span(ByteVector{1, 42})).has_value());
     // HE operation announcing 6 GHz information that is not there.
-    EXPECT_FALSE(ie::ParseHeOperation(Span(ByteVector{0x00, 0x00, 0x02, 0x00, 0x00, 0x00}))
-                     .has_value());
+    EXPECT_FALSE(
+        ie::ParseHeOperation(Span(ByteVector{0x00, 0x00, 0x02, 0x00, 0x00, 0x00})).has_value());
     // A short HT element does not set a width.
     const ByteVector shortHt = Element(ie::id::kHtOperation, {0x01, 0x05});
     EXPECT_EQ(ie::DescribeBss(kEss, 2412, Span(shortHt)).channelWidthMhz, 20);
@@ -349,7 +353,8 @@ namespace {
 
 QJsonArray RealSamples() {
     QFile file(QStringLiteral(TOLVANE_REALDATA_DIR "/ie-samples.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "missing fixture " << file.fileName().toStdString();
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly))
+        << "missing fixture " << file.fileName().toStdString();
     return QJsonDocument::fromJson(file.readAll()).array();
 }
 
@@ -371,7 +376,7 @@ TEST(InformationElementsTest, CapturedAccessPointsDecodeAsTheirExpectations) {
     const QJsonArray samples = RealSamples();
     ASSERT_GE(samples.size(), 20);
     int checked = 0;
-    for (const QJsonValue& value : samples) {
+    for (const QJsonValue value : samples) {
         const QJsonObject sample = value.toObject();
         const QJsonObject expect = sample.value(QStringLiteral("expect")).toObject();
         const QString frame = expect.value(QStringLiteral("frame_type")).toString();
@@ -435,7 +440,7 @@ TEST(InformationElementsTest, CapturedAccessPointsDecodeAsTheirExpectations) {
 
 TEST(InformationElementsTest, CapturedSingleElements) {
     const QJsonArray samples = RealSamples();
-    for (const QJsonValue& value : samples) {
+    for (const QJsonValue value : samples) {
         const QJsonObject sample = value.toObject();
         const QJsonObject expect = sample.value(QStringLiteral("expect")).toObject();
         const ByteVector block = FromHex(sample.value(QStringLiteral("hex")).toString());

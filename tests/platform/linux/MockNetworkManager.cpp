@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -18,6 +20,14 @@ const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kWireless = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString kAccessPoint = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
+
+// The helpers end with the test process even when it is killed, so that no bus or mock
+// outlives the test that started it.
+std::unique_ptr<QProcess> NewHelperProcess() {
+    auto process = std::make_unique<QProcess>();
+    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    return process;
+}
 
 void Stop(std::unique_ptr<QProcess>& process) {
     if (!process || process->state() == QProcess::NotRunning) {
@@ -101,7 +111,7 @@ bool MockNetworkManager::StartDaemon() {
                    .arg(dir_.filePath(QStringLiteral("bus")))
                    .toUtf8());
     file.close();
-    daemon_ = std::make_unique<QProcess>();
+    daemon_ = NewHelperProcess();
     daemon_->setStandardErrorFile(QProcess::nullDevice());
     daemon_->start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                             QStringLiteral("--print-address=1")});
@@ -129,7 +139,7 @@ bool MockNetworkManager::StartMock() {
                                 "python3-dbusmock); the NetworkManager tests need it");
         return false;
     }
-    mock_ = std::make_unique<QProcess>();
+    mock_ = NewHelperProcess();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
     environment.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
@@ -137,9 +147,9 @@ bool MockNetworkManager::StartMock() {
     // The mock logs every call on its output: unread, a full pipe would stall it.
     mock_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mock_->setStandardOutputFile(QProcess::nullDevice());
-    mock_->start(python, {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                          QStringLiteral("--template"), QStringLiteral("networkmanager"),
-                          QStringLiteral("--session")});
+    mock_->start(python,
+                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+                  QStringLiteral("networkmanager"), QStringLiteral("--session")});
     if (!mock_->waitForStarted(5000)) {
         error_ = QStringLiteral("the NetworkManager mock did not start");
         return false;
@@ -182,10 +192,10 @@ QDBusMessage MockNetworkManager::Mock(const QString& path, const QString& method
 
 QString MockNetworkManager::AddWiFiDevice(const QString& name, const QString& interfaceName,
                                           unsigned state, const QString& permanentAddress) {
-    const QDBusMessage reply = Mock(QStringLiteral("/org/freedesktop"),
-                                    QStringLiteral("AddWiFiDevice"),
-                                    {name, interfaceName, static_cast<int>(state)});
-    const QString path = reply.arguments().value(0).toString();
+    const QDBusMessage reply =
+        Mock(QStringLiteral("/org/freedesktop"), QStringLiteral("AddWiFiDevice"),
+             {name, interfaceName, static_cast<int>(state)});
+    QString path = reply.arguments().value(0).toString();
     // What the template leaves out and a current NetworkManager has.
     Update(path, kWireless,
            {{QStringLiteral("PermHwAddress"), permanentAddress},
@@ -207,14 +217,13 @@ QString MockNetworkManager::AddAccessPoint(const QString& device, const QString&
     // other bytes are put in afterwards.
     const QString text = QString::fromUtf8(ssid);
     const bool plain = !ssid.isEmpty() && text.toUtf8() == ssid && !ssid.contains('\0');
-    const QDBusMessage reply =
-        Mock(QStringLiteral("/org/freedesktop"), QStringLiteral("AddAccessPoint"),
-             {device, name, plain ? text : QStringLiteral("placeholder"), bssid,
-              QVariant::fromValue<uint>(2),
-              QVariant::fromValue<uint>(frequency), QVariant::fromValue<uint>(54000),
-              QVariant::fromValue<uchar>(static_cast<uchar>(strength)),
-              QVariant::fromValue<uint>(0)});
-    const QString path = reply.arguments().value(0).toString();
+    const QDBusMessage reply = Mock(
+        QStringLiteral("/org/freedesktop"), QStringLiteral("AddAccessPoint"),
+        {device, name, plain ? text : QStringLiteral("placeholder"), bssid,
+         QVariant::fromValue<uint>(2), QVariant::fromValue<uint>(frequency),
+         QVariant::fromValue<uint>(54000), QVariant::fromValue<uchar>(static_cast<uchar>(strength)),
+         QVariant::fromValue<uint>(0)});
+    QString path = reply.arguments().value(0).toString();
     if (!plain) {
         Update(path, kAccessPoint, {{QStringLiteral("Ssid"), ssid}});
     }
@@ -294,23 +303,23 @@ void MockNetworkManager::MakeScansWork(const QString& device, int delayMs, bool 
                                        bool endAnyway) {
     // Runs inside the mock. A nested function takes self as a default: code run by exec does
     // not see the method's locals from a nested scope.
-    const QString code = QStringLiteral(
-                             "from gi.repository import GLib\n"
-                             "def done(obj=self):\n"
-                             "    iface = 'org.freedesktop.NetworkManager.Device.Wireless'\n"
-                             "    last = obj.Get(iface, 'LastScan')\n"
-                             "    obj.UpdateProperties(iface, {'LastScan': dbus.Int64(max(last, "
-                             "0) + 1000)})\n"
-                             "    return False\n"
-                             "if %1:\n"
-                             "    GLib.timeout_add(%2, done)\n"
-                             "if %3:\n"
-                             "    raise dbus.exceptions.DBusException('Scanning not allowed "
-                             "immediately following previous scan', "
-                             "name='org.freedesktop.NetworkManager.Device.NotAllowed')\n")
-                             .arg(endAnyway ? QStringLiteral("True") : QStringLiteral("False"))
-                             .arg(delayMs)
-                             .arg(refuse ? QStringLiteral("True") : QStringLiteral("False"));
+    const QString code =
+        QStringLiteral("from gi.repository import GLib\n"
+                       "def done(obj=self):\n"
+                       "    iface = 'org.freedesktop.NetworkManager.Device.Wireless'\n"
+                       "    last = obj.Get(iface, 'LastScan')\n"
+                       "    obj.UpdateProperties(iface, {'LastScan': dbus.Int64(max(last, "
+                       "0) + 1000)})\n"
+                       "    return False\n"
+                       "if %1:\n"
+                       "    GLib.timeout_add(%2, done)\n"
+                       "if %3:\n"
+                       "    raise dbus.exceptions.DBusException('Scanning not allowed "
+                       "immediately following previous scan', "
+                       "name='org.freedesktop.NetworkManager.Device.NotAllowed')\n")
+            .arg(endAnyway ? QStringLiteral("True") : QStringLiteral("False"))
+            .arg(delayMs)
+            .arg(refuse ? QStringLiteral("True") : QStringLiteral("False"));
     AddMethod(device, kWireless, QStringLiteral("RequestScan"), QStringLiteral("a{sv}"), QString(),
               code);
 }

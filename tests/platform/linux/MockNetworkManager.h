@@ -26,8 +26,8 @@ public:
     // fails the test on an error reply.
     QDBusMessage Mock(const QString& path, const QString& method, const QVariantList& args);
     // Any call on the bus, for reading state back.
-    QDBusMessage CallService(const QString& path, const QString& interface,
-                             const QString& method, const QVariantList& args);
+    QDBusMessage CallService(const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& args);
 
     // Template helpers.
     QString AddWiFiDevice(const QString& name, const QString& interfaceName, unsigned state,

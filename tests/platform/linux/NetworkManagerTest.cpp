@@ -31,7 +31,9 @@ constexpr unsigned kPrivacy = 0x1;
 constexpr unsigned kWpaPskTkip = 0x144;
 constexpr unsigned kRsnPskCcmp = 0x188;
 
-QVariant Path(const QString& path) { return QVariant::fromValue(QDBusObjectPath(path)); }
+QVariant Path(const QString& path) {
+    return QVariant::fromValue(QDBusObjectPath(path));
+}
 
 std::shared_ptr<const PasswordCredential> Password(const char* text) {
     auto credential = std::make_shared<PasswordCredential>();
@@ -135,8 +137,7 @@ struct NmcliRow {
 };
 
 std::vector<NmcliRow> ReadNmcliTable() {
-    QFile file(QStringLiteral(TOLVANE_REALDATA_DIR
-                              "/scans/nmcli-01-ubuntuforums-us-24ap-2g.txt"));
+    QFile file(QStringLiteral(TOLVANE_REALDATA_DIR "/scans/nmcli-01-ubuntuforums-us-24ap-2g.txt"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "missing fixture";
     static const QRegularExpression kRow(QStringLiteral(
         R"(^(.+?)\s{2,}([0-9A-F:]{17})\s+Infra\s+\d+\s+(\d+) MHz\s+\S+ Mbit/s\s+(\d+)\s+\S+\s+(.+?)\s+(yes|no)\b)"));
@@ -183,12 +184,15 @@ TEST_F(NetworkManagerTest, WiFiDevicesAreTheAdaptersWithStableIds) {
     EXPECT_FALSE(list[1].IsEnabled);
 
     // Two devices claiming one permanent address, or none usable: the interface name.
-    mock_.Update(first, kWireless, {{QStringLiteral("PermHwAddress"), QStringLiteral("AA:BB:CC:00:00:01")}});
+    mock_.Update(first, kWireless,
+                 {{QStringLiteral("PermHwAddress"), QStringLiteral("AA:BB:CC:00:00:01")}});
     list = Await(backend->FindAllAsync());
     EXPECT_EQ(list[0].Id, QStringLiteral("wifi:wlan0"));
     EXPECT_EQ(list[1].Id, QStringLiteral("wifi:wlan1"));
-    mock_.Update(first, kWireless, {{QStringLiteral("PermHwAddress"), QVariant::fromValue<uint>(7)}});
-    mock_.Update(second, kWireless, {{QStringLiteral("PermHwAddress"), QStringLiteral("00:00:00:00:00:00")}});
+    mock_.Update(first, kWireless,
+                 {{QStringLiteral("PermHwAddress"), QVariant::fromValue<uint>(7)}});
+    mock_.Update(second, kWireless,
+                 {{QStringLiteral("PermHwAddress"), QStringLiteral("00:00:00:00:00:00")}});
     list = Await(backend->FindAllAsync());
     EXPECT_EQ(list[0].Id, QStringLiteral("wifi:wlan0"));
     EXPECT_EQ(list[1].Id, QStringLiteral("wifi:wlan1"));
@@ -330,20 +334,22 @@ TEST_F(NetworkManagerTest, DeviceWithItsRadioOffFailsAtOnce) {
 
 TEST_F(NetworkManagerTest, OddAccessPointPropertiesGetFallbacks) {
     const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
-    mock_.Update(device, kWireless, {{QStringLiteral("LastScan"), QVariant::fromValue<qint64>(100000)}});
-    const QString odd = mock_.AddAccessPoint(device, QStringLiteral("odd"), QByteArray("\xff\xfe" "AB"),
-                                             QStringLiteral("02:00:00:00:00:01"), 2437, 50, 0, 0,
-                                             0);
-    const QString hidden = mock_.AddAccessPoint(device, QStringLiteral("hidden"),
-                                                QByteArray(6, '\0'),
-                                                QStringLiteral("02:00:00:00:00:02"), 5180, 50,
-                                                kPrivacy, 0, kRsnPskCcmp);
-    const QString wrongTypes = mock_.AddAccessPoint(device, QStringLiteral("types"), "T",
-                                                    QStringLiteral("02:00:00:00:00:03"), 2412, 50,
-                                                    0, 0, 0);
-    const QString stale = mock_.AddAccessPoint(device, QStringLiteral("stale"), "Old",
-                                               QStringLiteral("02:00:00:00:00:04"), 2412, 50, 0,
-                                               0, 0);
+    mock_.Update(device, kWireless,
+                 {{QStringLiteral("LastScan"), QVariant::fromValue<qint64>(100000)}});
+    const QString odd =
+        mock_.AddAccessPoint(device, QStringLiteral("odd"),
+                             QByteArray("\xff\xfe"
+                                        "AB"),
+                             QStringLiteral("02:00:00:00:00:01"), 2437, 50, 0, 0, 0);
+    const QString hidden = mock_.AddAccessPoint(
+        device, QStringLiteral("hidden"), QByteArray(6, '\0'), QStringLiteral("02:00:00:00:00:02"),
+        5180, 50, kPrivacy, 0, kRsnPskCcmp);
+    const QString wrongTypes =
+        mock_.AddAccessPoint(device, QStringLiteral("types"), "T",
+                             QStringLiteral("02:00:00:00:00:03"), 2412, 50, 0, 0, 0);
+    const QString stale =
+        mock_.AddAccessPoint(device, QStringLiteral("stale"), "Old",
+                             QStringLiteral("02:00:00:00:00:04"), 2412, 50, 0, 0, 0);
     mock_.Update(wrongTypes, kAccessPoint,
                  {{QStringLiteral("HwAddress"), QVariant::fromValue<uint>(12)},
                   {QStringLiteral("Strength"), QStringLiteral("strong")},
@@ -386,23 +392,24 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
     const QString device =
         AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"), kDisconnected);
     const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
-                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76,
-                                            kPrivacy, 0, kRsnPskCcmp);
+                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy,
+                                            0, kRsnPskCcmp);
     mock_.AddAccessPoint(device, QStringLiteral("other"), "Other",
                          QStringLiteral("02:00:00:00:00:09"), 2412, 40, 0, 0, 0);
     const QString connection =
-        mock_.Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                   {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
+        mock_
+            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                  {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
             .arguments()
             .value(0)
             .toString();
-    const QString active =
-        mock_.Mock(kTemplate, QStringLiteral("AddActiveConnection"),
-                   {QStringList{device}, connection, ap, QStringLiteral("home"),
-                    QVariant::fromValue<uint>(2)})
-            .arguments()
-            .value(0)
-            .toString();
+    const QString active = mock_
+                               .Mock(kTemplate, QStringLiteral("AddActiveConnection"),
+                                     {QStringList{device}, connection, ap, QStringLiteral("home"),
+                                      QVariant::fromValue<uint>(2)})
+                               .arguments()
+                               .value(0)
+                               .toString();
     mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
     mock_.Update(device, kDevice,
                  {{QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(4)},
@@ -465,8 +472,8 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
 TEST_F(NetworkManagerTest, ConnectWithPasswordAddsAndActivatesAConnection) {
     const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
     const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
-                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76,
-                                            kPrivacy, 0, kRsnPskCcmp);
+                                            QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy,
+                                            0, kRsnPskCcmp);
     ScriptActivation(2);
     const auto backend = Backend();
     const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
@@ -524,8 +531,9 @@ TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
     mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
                          QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
     const QString saved =
-        mock_.Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                   {device, QStringLiteral("saved"), QStringLiteral("Home"), QString()})
+        mock_
+            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                  {device, QStringLiteral("saved"), QStringLiteral("Home"), QString()})
             .arguments()
             .value(0)
             .toString();
@@ -579,10 +587,11 @@ TEST_F(NetworkManagerTest, FailedAttemptsMapToTheirStatusAndLeaveNoConnectionBeh
                                  : adapter->ConnectAsync(entry, WiFiReconnectionKind::Automatic));
         EXPECT_EQ(result.ConnectionStatus, c.expected);
         ++attempt;
-        EXPECT_EQ(mock_.CallCount(
-                      QStringLiteral("/org/freedesktop/NetworkManager/Settings/attempt%1").arg(attempt),
-                      QStringLiteral("Delete")),
-                  1);
+        EXPECT_EQ(
+            mock_.CallCount(
+                QStringLiteral("/org/freedesktop/NetworkManager/Settings/attempt%1").arg(attempt),
+                QStringLiteral("Delete")),
+            1);
     }
 }
 
@@ -616,10 +625,10 @@ TEST_F(NetworkManagerTest, RefusalsWithoutAnAttempt) {
     ASSERT_NE(adapter, nullptr);
 
     // 802.1X needs credentials the app has no form for.
-    auto result = Await(adapter->ConnectAsync(
-        Entry(QStringLiteral("Corp"), QStringLiteral("02:00:00:00:00:0a"),
-              NetworkAuthenticationType::Rsna, NetworkEncryptionType::Ccmp),
-        WiFiReconnectionKind::Automatic, Password("secret99")));
+    auto result = Await(
+        adapter->ConnectAsync(Entry(QStringLiteral("Corp"), QStringLiteral("02:00:00:00:00:0a"),
+                                    NetworkAuthenticationType::Rsna, NetworkEncryptionType::Ccmp),
+                              WiFiReconnectionKind::Automatic, Password("secret99")));
     EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::UnsupportedAuthenticationProtocol);
     // A WPA key must have 8 to 63 characters.
     result = Await(adapter->ConnectAsync(
@@ -685,7 +694,8 @@ TEST(NetworkManagerTranslationTest, ConnectivityLevels) {
 TEST(NetworkManagerTranslationTest, SettingsByKeyKind) {
     const Secret wep(QStringLiteral("abcde"));
     auto settings = ConnectionSettingsFor(
-        "Old", NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
+        "Old",
+        NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
         &wep, false, WiFiReconnectionKind::Automatic);
     auto security = settings[QStringLiteral("802-11-wireless-security")];
     EXPECT_EQ(security[QStringLiteral("key-mgmt")], QStringLiteral("none"));
@@ -694,7 +704,8 @@ TEST(NetworkManagerTranslationTest, SettingsByKeyKind) {
 
     const Secret passphrase(QStringLiteral("a long wep passphrase"));
     settings = ConnectionSettingsFor(
-        "Old", NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
+        "Old",
+        NetworkSecuritySettings{NetworkAuthenticationType::Open80211, NetworkEncryptionType::Wep},
         &passphrase, false, WiFiReconnectionKind::Automatic);
     EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("wep-key-type")]
                   .toUInt(),
@@ -702,13 +713,15 @@ TEST(NetworkManagerTranslationTest, SettingsByKeyKind) {
 
     const Secret sae(QStringLiteral("pw"));
     settings = ConnectionSettingsFor(
-        "New", NetworkSecuritySettings{NetworkAuthenticationType::Wpa3Sae, NetworkEncryptionType::Ccmp},
+        "New",
+        NetworkSecuritySettings{NetworkAuthenticationType::Wpa3Sae, NetworkEncryptionType::Ccmp},
         &sae, false, WiFiReconnectionKind::Automatic);
     EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("key-mgmt")],
               QStringLiteral("sae"));
 
     settings = ConnectionSettingsFor(
-        "Enhanced", NetworkSecuritySettings{NetworkAuthenticationType::Owe, NetworkEncryptionType::Ccmp},
+        "Enhanced",
+        NetworkSecuritySettings{NetworkAuthenticationType::Owe, NetworkEncryptionType::Ccmp},
         nullptr, false, WiFiReconnectionKind::Automatic);
     EXPECT_EQ(settings[QStringLiteral("802-11-wireless-security")][QStringLiteral("key-mgmt")],
               QStringLiteral("owe"));

@@ -30,7 +30,7 @@ QByteArray LiveboxElements() {
     // A captured 5 GHz beacon: "Livebox-2250", VHT 80 MHz on channel 36, WPA2-PSK.
     QFile file(QStringLiteral(TOLVANE_REALDATA_DIR "/ie-samples.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(file.readAll()).array()) {
         const QJsonObject sample = value.toObject();
         if (sample.value(QStringLiteral("expect")).toObject().value(QStringLiteral("ssid")) ==
             QStringLiteral("Livebox-2250")) {

@@ -1,12 +1,12 @@
-#include "platform/PlatformError.h"
 #include "platform/linux/Rfkill.h"
+#include "platform/PlatformError.h"
 
+#include "AwaitTask.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <linux/rfkill.h>
-#include "AwaitTask.h"
 
 using namespace platform;
 
@@ -87,9 +87,11 @@ TEST(RfkillTest, FoldedStates) {
     const std::vector<Case> cases = {
         {"on", {wlan(0, "phy0", false, false)}, {RadioState::On}},
         {"own soft block", {wlan(0, "phy0", true, false)}, {RadioState::Off}},
-        {"platform soft block", {wlan(0, "phy0", false, false), wlan(1, "acer-wireless", true, false)},
+        {"platform soft block",
+         {wlan(0, "phy0", false, false), wlan(1, "acer-wireless", true, false)},
          {RadioState::Off}},
-        {"hard beats soft", {wlan(0, "phy0", true, false), wlan(1, "dell-wifi", false, true)},
+        {"hard beats soft",
+         {wlan(0, "phy0", true, false), wlan(1, "dell-wifi", false, true)},
          {RadioState::Disabled}},
         {"a platform switch blocks every wiphy",
          {wlan(0, "phy0", false, false), wlan(1, "phy1", false, false),
