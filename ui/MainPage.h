@@ -870,6 +870,12 @@ public:
     void RegisterConnectBackHandler();
     void UnregisterConnectBackHandler();
     void UnregisterIssuePageBackHandler();
+    // The loop's pace while the page waits for an adapter or a region: no faster than the
+    // normal interval.
+    void PaceWhileWaiting();
+    void SubscribeBack(platform::SubscriptionId& subscription,
+                       void (MainPage::*handler)(BackRequestedEventArgs&));
+    void UnsubscribeBack(platform::SubscriptionId& subscription);
 
     // The region and filter panes (MainPageRegionFilters.cpp).
     QCoro::Task<> RadioButtonCheckedAsync(QPointer<platform::ui::RadioButton> radio);

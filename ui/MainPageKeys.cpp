@@ -183,43 +183,43 @@ bool MainPage::RaiseBackRequested() {
     return args.Handled;
 }
 
-void MainPage::RegisterRatingPaneBackHandler() {
-    if (ratingPaneBackSubscription_ == 0) {
-        ratingPaneBackSubscription_ = BackRequested.Subscribe(
-            [this](BackRequestedEventArgs& e) { CloseRatingPane_BackRequested(e); });
+void MainPage::SubscribeBack(platform::SubscriptionId& subscription,
+                             void (MainPage::*handler)(BackRequestedEventArgs&)) {
+    if (subscription == 0) {
+        subscription =
+            BackRequested.Subscribe([this, handler](BackRequestedEventArgs& e) { (this->*handler)(e); });
     }
+}
+
+void MainPage::UnsubscribeBack(platform::SubscriptionId& subscription) {
+    if (subscription != 0) {
+        BackRequested.Unsubscribe(subscription);
+        subscription = 0;
+    }
+}
+
+void MainPage::RegisterRatingPaneBackHandler() {
+    SubscribeBack(ratingPaneBackSubscription_, &MainPage::CloseRatingPane_BackRequested);
     backButtonRequestedRating = true;
 }
 
 void MainPage::UnregisterRatingPaneBackHandler() {
-    if (ratingPaneBackSubscription_ != 0) {
-        BackRequested.Unsubscribe(ratingPaneBackSubscription_);
-        ratingPaneBackSubscription_ = 0;
-    }
+    UnsubscribeBack(ratingPaneBackSubscription_);
     backButtonRequestedRating = false;
 }
 
 void MainPage::RegisterConnectBackHandler() {
-    if (connectBackSubscription_ == 0) {
-        connectBackSubscription_ = BackRequested.Subscribe(
-            [this](BackRequestedEventArgs& e) { CloseConnect_BackRequested(e); });
-    }
+    SubscribeBack(connectBackSubscription_, &MainPage::CloseConnect_BackRequested);
     backButtonRequestedConnect = true;
 }
 
 void MainPage::UnregisterConnectBackHandler() {
-    if (connectBackSubscription_ != 0) {
-        BackRequested.Unsubscribe(connectBackSubscription_);
-        connectBackSubscription_ = 0;
-    }
+    UnsubscribeBack(connectBackSubscription_);
     backButtonRequestedConnect = false;
 }
 
 void MainPage::UnregisterIssuePageBackHandler() {
-    if (issuePageBackSubscription_ != 0) {
-        BackRequested.Unsubscribe(issuePageBackSubscription_);
-        issuePageBackSubscription_ = 0;
-    }
+    UnsubscribeBack(issuePageBackSubscription_);
 }
 
 void MainPage::CloseRatingPane_BackRequested(BackRequestedEventArgs& e) {

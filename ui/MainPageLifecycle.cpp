@@ -419,6 +419,8 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
                 co_await std::move(launch);
             }
             if (alive.expired()) {
+                // The guard is the app's, not the page's: a page closed meanwhile still frees it.
+                AppData::messageBoxAlreadyOpen = false;
                 co_return;
             }
             backgroundSettingsOpened = true;

@@ -84,6 +84,7 @@ void MainPage::dispatcherTimer_Tick() {
         IsAdapterSettings();
         if (!wiFiScan->hasFoundAdapter) {
             SetTabAlignment();
+            PaceWhileWaiting();
         } else {
             if (bandChangedMarker) {
                 bandChangedMarker = false;
@@ -136,10 +137,19 @@ void MainPage::dispatcherTimer_Tick() {
             appBarButtonCloseRegionPane->SetVisibility(Visibility::Visible);
             SetStatusBarColor(true);
         }
+        PaceWhileWaiting();
     }
 
     ShowProgressRing();
     timer->Start();
+}
+
+void MainPage::PaceWhileWaiting() {
+    // Waiting for an adapter or for the user's region can last for hours: a loop at 1 ms would
+    // keep a core busy for nothing, the normal interval still answers at once to the eye.
+    if (timer->Interval() < milliseconds{delayInMsNormal}) {
+        timer->SetInterval(milliseconds{delayInMsNormal});
+    }
 }
 
 bool MainPage::HasFreshRow(const QDateTime& now) const {

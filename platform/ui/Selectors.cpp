@@ -6,7 +6,35 @@ namespace platform::ui {
 
 ComboBoxItem::ComboBoxItem(QObject* parent) : ContentControl(parent) {}
 
-ComboBox::ComboBox(QObject* parent) : Control(parent) {}
+Selector::Selector(QObject* parent) : Control(parent) {}
+
+bool Selector::SetSelectedIndex(int index) {
+    if (index < -1 || index >= ChoiceCount()) {
+        return false;
+    }
+    Select(index);
+    return true;
+}
+
+void Selector::Select(int index) {
+    if (selectedIndex_ == index) {
+        return;
+    }
+    const SelectionChangedEventArgs e{selectedIndex_, index};
+    selectedIndex_ = index;
+    emit SelectedIndexChanged();
+    emit SelectionChanged(e);
+}
+
+void Selector::Shift(int index) {
+    if (selectedIndex_ == index) {
+        return;
+    }
+    selectedIndex_ = index;
+    emit SelectedIndexChanged();
+}
+
+ComboBox::ComboBox(QObject* parent) : Selector(parent) {}
 
 ComboBoxItem* ComboBox::ItemAt(int index) const {
     return index >= 0 && index < ItemCount() ? items_[index].data() : nullptr;
@@ -40,11 +68,10 @@ bool ComboBox::RemoveItemAt(int index) {
     }
     Detach(items_.takeAt(index));
     emit ItemsChanged();
-    if (index == selectedIndex_) {
+    if (index == SelectedIndex()) {
         Select(-1);
-    } else if (index < selectedIndex_) {
-        --selectedIndex_;
-        emit SelectedIndexChanged();
+    } else if (index < SelectedIndex()) {
+        Shift(SelectedIndex() - 1);
     }
     return true;
 }
@@ -59,24 +86,6 @@ void ComboBox::ClearItems() {
     }
     emit ItemsChanged();
     Select(-1);
-}
-
-bool ComboBox::SetSelectedIndex(int index) {
-    if (index < -1 || index >= ItemCount()) {
-        return false;
-    }
-    Select(index);
-    return true;
-}
-
-void ComboBox::Select(int index) {
-    if (selectedIndex_ == index) {
-        return;
-    }
-    const SelectionChangedEventArgs e{selectedIndex_, index};
-    selectedIndex_ = index;
-    emit SelectedIndexChanged();
-    emit SelectionChanged(e);
 }
 
 void ComboBox::SetIsDropDownOpen(bool value) {
@@ -118,9 +127,9 @@ QList<QObject*> ComboBox::ItemsForView() const {
     return items;
 }
 
-ListView::ListView(QObject* parent) : Control(parent) {}
+ListView::ListView(QObject* parent) : Selector(parent) {}
 
-int ListView::RowCount() const {
+int ListView::ChoiceCount() const {
     return source_ ? source_->rowCount() : 0;
 }
 
@@ -136,22 +145,22 @@ void ListView::SetItemsSource(QAbstractItemModel* source) {
         connections_ = {
             connect(source, &QAbstractItemModel::rowsInserted, this,
                     [this](const QModelIndex&, int first, int last) {
-                        if (selectedIndex_ >= first) {
-                            Shift(selectedIndex_ + (last - first + 1));
+                        if (SelectedIndex() >= first) {
+                            Shift(SelectedIndex() + (last - first + 1));
                         }
                     }),
             connect(source, &QAbstractItemModel::rowsRemoved, this,
                     [this](const QModelIndex&, int first, int last) {
-                        if (selectedIndex_ >= first && selectedIndex_ <= last) {
+                        if (SelectedIndex() >= first && SelectedIndex() <= last) {
                             Select(-1);
-                        } else if (selectedIndex_ > last) {
-                            Shift(selectedIndex_ - (last - first + 1));
+                        } else if (SelectedIndex() > last) {
+                            Shift(SelectedIndex() - (last - first + 1));
                         }
                     }),
             connect(source, &QAbstractItemModel::rowsMoved, this,
                     [this](const QModelIndex&, int first, int last, const QModelIndex&, int to) {
                         const int count = last - first + 1;
-                        const int s = selectedIndex_;
+                        const int s = SelectedIndex();
                         if (s < 0) {
                             return;
                         }
@@ -171,32 +180,6 @@ void ListView::SetItemsSource(QAbstractItemModel* source) {
     }
     emit ItemsSourceChanged();
     Select(-1);
-}
-
-bool ListView::SetSelectedIndex(int index) {
-    if (index < -1 || index >= RowCount()) {
-        return false;
-    }
-    Select(index);
-    return true;
-}
-
-void ListView::Select(int index) {
-    if (selectedIndex_ == index) {
-        return;
-    }
-    const SelectionChangedEventArgs e{selectedIndex_, index};
-    selectedIndex_ = index;
-    emit SelectedIndexChanged();
-    emit SelectionChanged(e);
-}
-
-void ListView::Shift(int index) {
-    if (selectedIndex_ == index) {
-        return;
-    }
-    selectedIndex_ = index;
-    emit SelectedIndexChanged();
 }
 
 void ListView::SetSelectionMode(ListViewSelectionMode value) {

@@ -15,13 +15,40 @@ public:
     explicit ComboBoxItem(QObject* parent = nullptr);
 };
 
+// What the lists of choices share: one selected choice, -1 for none.
+class Selector : public Control {
+    Q_OBJECT
+    Q_PROPERTY(int SelectedIndex READ SelectedIndex NOTIFY SelectedIndexChanged)
+
+public:
+    int SelectedIndex() const { return selectedIndex_; }
+    // -1 clears the selection; an index outside the choices is refused (false, nothing changes).
+    bool SetSelectedIndex(int index);
+
+signals:
+    // The view's signal: the selected position changed, also when only the choices around it
+    // moved. The page's event is SelectionChanged: the selected choice changed.
+    void SelectedIndexChanged();
+    void SelectionChanged(const platform::ui::SelectionChangedEventArgs& e);
+
+protected:
+    explicit Selector(QObject* parent);
+    virtual int ChoiceCount() const = 0;
+    // Another choice is selected (or none): the page hears it.
+    void Select(int index);
+    // The selected choice now stands at `index`: only the view hears it.
+    void Shift(int index);
+
+private:
+    int selectedIndex_ = -1;
+};
+
 // A drop-down list. The selection changes only when the page or the user selects: adding items
 // to an empty box selects nothing, removing the selected item leaves no selection (and tells
 // it), removing or adding items before it keeps the same item selected.
-class ComboBox : public Control {
+class ComboBox : public Selector {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> Items READ ItemsForView NOTIFY ItemsChanged)
-    Q_PROPERTY(int SelectedIndex READ SelectedIndex NOTIFY SelectedIndexChanged)
     Q_PROPERTY(bool IsDropDownOpen READ IsDropDownOpen NOTIFY IsDropDownOpenChanged)
     Q_PROPERTY(QString Header READ Header NOTIFY HeaderChanged)
 
@@ -38,10 +65,6 @@ public:
     bool RemoveItemAt(int index);
     void ClearItems();
 
-    int SelectedIndex() const { return selectedIndex_; }
-    // -1 clears the selection; an index outside the items is refused (false, nothing changes).
-    bool SetSelectedIndex(int index);
-
     bool IsDropDownOpen() const { return isDropDownOpen_; }
     void SetIsDropDownOpen(bool value);
 
@@ -56,19 +79,14 @@ public:
 
 signals:
     void ItemsChanged();
-    // The view's signal: the selected position changed, also when only the items around it
-    // moved. The page's event is SelectionChanged: the selected item changed.
-    void SelectedIndexChanged();
-    void SelectionChanged(const platform::ui::SelectionChangedEventArgs& e);
     void IsDropDownOpenChanged();
     void HeaderChanged();
 
 private:
-    void Select(int index);
+    int ChoiceCount() const override { return ItemCount(); }
     void Detach(ComboBoxItem* item);
 
     QList<QPointer<ComboBoxItem>> items_;
-    int selectedIndex_ = -1;
     bool isDropDownOpen_ = false;
     QString header_;
 };
@@ -76,10 +94,9 @@ private:
 // A list of rows shown from a list model. The selection follows its row: it shifts silently
 // when rows are added or removed before it or the row moves, and becomes -1 (and tells it) when
 // its row goes away or the source is reset or replaced.
-class ListView : public Control {
+class ListView : public Selector {
     Q_OBJECT
     Q_PROPERTY(QObject* ItemsSource READ ItemsSourceForView NOTIFY ItemsSourceChanged)
-    Q_PROPERTY(int SelectedIndex READ SelectedIndex NOTIFY SelectedIndexChanged)
     Q_PROPERTY(int SelectionMode READ SelectionModeForView NOTIFY SelectionModeChanged)
 
 public:
@@ -87,10 +104,6 @@ public:
 
     QAbstractItemModel* ItemsSource() const { return source_; }
     void SetItemsSource(QAbstractItemModel* source);
-
-    int SelectedIndex() const { return selectedIndex_; }
-    // -1 clears the selection; an index outside the rows is refused.
-    bool SetSelectedIndex(int index);
 
     ListViewSelectionMode SelectionMode() const { return selectionMode_; }
     void SetSelectionMode(ListViewSelectionMode value);
@@ -106,18 +119,13 @@ public:
 
 signals:
     void ItemsSourceChanged();
-    void SelectedIndexChanged();
-    void SelectionChanged(const platform::ui::SelectionChangedEventArgs& e);
     void SelectionModeChanged();
 
 private:
-    int RowCount() const;
-    void Select(int index);
-    void Shift(int index);
+    int ChoiceCount() const override;
 
     QPointer<QAbstractItemModel> source_;
     QList<QMetaObject::Connection> connections_;
-    int selectedIndex_ = -1;
     ListViewSelectionMode selectionMode_ = ListViewSelectionMode::Single;
     bool singleSelectionFollowsFocus_ = true;
 };

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(AppDataTest, VersionFlagsFollowBuildAndRevision) {
     const struct {
-        std::uint64_t version;
+        std::uint64_t version = 0;
         WindowsVersionFlags flags;
     } cases[] = {
         {Version(10, 0, 10586, 107), {true, false, false}},

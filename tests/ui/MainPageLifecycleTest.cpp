@@ -1,9 +1,13 @@
 #include "PageTestPlatform.h"
 
+#include "platform/Launcher.h"
 #include "platform/WiFiBackend.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+
+#include <coroutine>
+#include <vector>
 
 namespace {
 
@@ -163,6 +167,38 @@ TEST_F(PageFixture, DialogCommandsStoreTheirChoiceAndAlwaysReleaseTheGuard) {
     EXPECT_FALSE(p.wiFiScan->initAdapterAtFirstStartMoreThanOne);
     run("Change adapter, open settings");
     EXPECT_TRUE(p.SplitViewSettings->IsPaneOpen());
+}
+
+// A launch that completes only when the test says so.
+class HeldLauncher final : public platform::Launcher {
+public:
+    struct Held {
+        HeldLauncher* launcher;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiting) { launcher->waiting = waiting; }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<bool> LaunchUriAsync(QUrl uri) override {
+        launched.push_back(uri);
+        co_await Held{this};
+        co_return true;
+    }
+    std::coroutine_handle<> waiting;
+    std::vector<QUrl> launched;
+};
+
+TEST_F(PageFixture, AClosedPageStillReleasesTheGuardOnceTheSettingsLaunchEnds) {
+    auto launcher = std::make_shared<HeldLauncher>();
+    platform.launcher = launcher;
+    MakePage();
+    Tolvane::AppData::messageBoxAlreadyOpen = true;
+    page->CommandInvokedHandler(platform::UICommand{QString(), QStringLiteral("Change Live-Tile")});
+    ASSERT_EQ(launcher->launched.size(), 1U);
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen); // held until the launch has completed
+    page.reset();
+    ASSERT_TRUE(launcher->waiting);
+    launcher->waiting.resume();
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
 }
 
 TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {

@@ -100,7 +100,8 @@ TEST_F(PageFixture, FirstRunKeepsTheRegionPaneOpenAndRefreshesNothing) {
     EXPECT_EQ(p.appBarButtonFilter->Visibility(), Visibility::Collapsed);
     EXPECT_FALSE(p.launched);
     EXPECT_TRUE(p.wiFiScan->hasChanged) << "the scan was handed to the model";
-    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+    // Waiting for the user's choice does not spin the loop at 1 ms.
+    EXPECT_EQ(p.timer->Interval(), milliseconds{p.delayInMsNormal});
     // Closing the pane does not help: the next tick opens it again.
     p.SplitViewLocation->SetIsPaneOpen(false);
     p.dispatcherTimer_Tick();
@@ -116,7 +117,13 @@ TEST_F(PageFixture, WithoutAnAdapterTheOverlayStaysAndNothingIsRefreshed) {
     EXPECT_EQ(p.GridProgressRing->Visibility(), Visibility::Visible);
     EXPECT_TRUE(p.InitWiFiAdapterProgress->IsActive());
     EXPECT_EQ(p.InitWifiAdapterProgressText->Text(), "Looking for Wi-Fi adapters");
-    EXPECT_EQ(p.timer->Interval(), milliseconds{1});
+    EXPECT_EQ(p.timer->Interval(), milliseconds{p.delayInMsNormal}) << "no 1 ms loop meanwhile";
+    // Once an adapter is there, the first data switches to the normal pace as before.
+    p.wiFiScan->hasFoundAdapter = true;
+    Settle();
+    ScanFinished(Report(3));
+    p.dispatcherTimer_Tick();
+    EXPECT_EQ(p.timer->Interval(), milliseconds{10 * p.delayInMsNormal});
 }
 
 TEST_F(PageFixture, NormalTickHandsTheScanToTheModelAndCountsTheNetworks) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace scantest;
@@ -17,6 +18,20 @@ QByteArray DefaultScenario() {
     QFile file(platform::simulated::kDefaultScenarioPath);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+// Lets the work under way finish before virtual time moves on: the channel rating runs on worker
+// threads, and on a busy machine their answers would otherwise arrive many virtual seconds late
+// and the merges miss what the scenario does meanwhile.
+void Settle(fakes::VirtualScheduler& scheduler) {
+    for (int round = 0; round < 10000; ++round) {
+        QThreadPool::globalInstance()->waitForDone(1000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        scheduler.RunDue();
+        if (QThreadPool::globalInstance()->activeThreadCount() == 0) {
+            return;
+        }
+    }
 }
 
 TEST(ScanToModel, TheDefaultBuildingFillsTheListAndNetworksComeAndGo) {
@@ -42,7 +57,7 @@ TEST(ScanToModel, TheDefaultBuildingFillsTheListAndNetworksComeAndGo) {
     rig.scan->Start(50);
     for (int step = 0; step < 7000; ++step) {
         rig.scheduler->AdvanceBy(milliseconds{10});
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        Settle(*rig.scheduler);
         const bool requested = rig.scan->hasChanged || model.markForManualSort ||
                                model.markForFiltersUpdatedInCollection;
         if (requested && rig.scan->report && !model.IsRefreshRunning()) {

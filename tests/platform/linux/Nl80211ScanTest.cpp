@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <gtest/gtest.h>
 #include <linux/nl80211.h>
 #include <memory>
@@ -41,8 +42,15 @@ QByteArray LiveboxElements() {
     return {};
 }
 
+// Built from an array rather than a braced list: GCC 12 at -O2 warns falsely about the
+// initializer list of a default member initialiser.
+std::vector<std::uint8_t> LiveboxBssid() {
+    static constexpr std::array<std::uint8_t, 6> kBssid{0x46, 0x1b, 0x86, 0x0b, 0xef, 0x06};
+    return {kBssid.begin(), kBssid.end()};
+}
+
 struct BssFields {
-    std::vector<std::uint8_t> bssid{0x46, 0x1b, 0x86, 0x0b, 0xef, 0x06};
+    std::vector<std::uint8_t> bssid = LiveboxBssid();
     std::optional<std::int32_t> mbm = -6700;
     std::optional<std::uint8_t> unspec;
     bool shortFrequency = false;
