@@ -186,8 +186,8 @@ bool MainPage::RaiseBackRequested() {
 void MainPage::SubscribeBack(platform::SubscriptionId& subscription,
                              void (MainPage::*handler)(BackRequestedEventArgs&)) {
     if (subscription == 0) {
-        subscription =
-            BackRequested.Subscribe([this, handler](BackRequestedEventArgs& e) { (this->*handler)(e); });
+        subscription = BackRequested.Subscribe(
+            [this, handler](BackRequestedEventArgs& e) { (this->*handler)(e); });
     }
 }
 

@@ -38,19 +38,24 @@ void StartDetached(QCoro::Task<> task) {
     static_cast<void>(task);
 }
 
-// Clears the running mark when a RefreshData call ends, also by a failure or after the model
-// went away (the mark lives in the shared lifetime record, not in the model).
-class RefreshMark {
+// Clears the running mark when a RefreshData call ends, also by a failure. It holds the model's
+// lifetime record only weakly, so that a call suspended in a pause never keeps the record alive:
+// when the model goes, the pause sees it and the call stops there.
+template <typename Lifetime> class RefreshMark {
 public:
-    explicit RefreshMark(std::shared_ptr<bool> running) : running_(std::move(running)) {
-        *running_ = true;
+    explicit RefreshMark(const std::shared_ptr<Lifetime>& lifetime) : lifetime_(lifetime) {
+        lifetime->refreshRunning = true;
     }
-    ~RefreshMark() { *running_ = false; }
+    ~RefreshMark() {
+        if (const std::shared_ptr<Lifetime> lifetime = lifetime_.lock()) {
+            lifetime->refreshRunning = false;
+        }
+    }
     RefreshMark(const RefreshMark&) = delete;
     RefreshMark& operator=(const RefreshMark&) = delete;
 
 private:
-    std::shared_ptr<bool> running_;
+    std::weak_ptr<Lifetime> lifetime_;
 };
 
 } // namespace
@@ -280,9 +285,7 @@ QCoro::Task<> NetworkData::RefreshData(ProfilePtr connectionProfile, ReportPtr r
     if (lifetime_->refreshRunning) {
         co_return;
     }
-    // The mark is a flag inside the shared lifetime record; the aliasing pointer keeps the
-    // record alive as long as the mark is set.
-    const RefreshMark mark(std::shared_ptr<bool>(lifetime_, &lifetime_->refreshRunning));
+    const RefreshMark mark(lifetime_);
 
     if (!report || markForReset) {
         ResetCollections();

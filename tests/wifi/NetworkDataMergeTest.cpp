@@ -530,6 +530,21 @@ TEST_F(MergeTest, WorkStillPausingWhenTheModelGoesStopsThere) {
     EXPECT_EQ(scheduler->PendingCount(), 0u);
 }
 
+TEST_F(MergeTest, AMergeStillPausingWhenTheModelGoesStopsThere) {
+    Cycle(Report(Neighbourhood()));
+    scheduler->SetInstantDelays(false);
+    model->delayInMs = 10;
+    scheduler->SetNow(scheduler->Now().addSecs(2));
+    auto merge = Start(Report(Neighbourhood()));
+    ASSERT_FALSE(merge.isReady()) << "the merge should be waiting in a pause";
+    model.reset();
+
+    const auto delayed = scheduler->TotalDelayed();
+    scheduler->AdvanceBy(1s);
+    EXPECT_TRUE(merge.isReady());
+    EXPECT_EQ(scheduler->TotalDelayed(), delayed) << "no step ran after the model went";
+}
+
 // ---- Sameness tests ----
 
 TEST(NetworkDataSameness, SimilarBssid) {
