@@ -669,9 +669,11 @@ QCoro::Task<> AppSettings::ShowResetDialog(AppSettings self) {
     dialog.DefaultCommandIndex = 1;
     dialog.CancelCommandIndex = 1;
     try {
-        co_await ShowGuardedDialog(
+        // A named task: GCC 12 may destroy a temporary inside a co_await expression twice.
+        auto shown = ShowGuardedDialog(
             *self.platform_.dialogs, std::move(dialog),
             [&self](const platform::UICommand& command) { self.CommandInvokedHandler(command); });
+        co_await std::move(shown);
     } catch (const std::exception&) {
         // Nobody waits for this dialog; a failed show or write leaves the settings as they are
         // and the guard cleared.

@@ -417,9 +417,11 @@ QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialo
     std::optional<platform::UICommand> chosen;
     bool shown = false;
     try {
-        shown = co_await Tolvane::ShowGuardedDialog(
+        // A named task: GCC 12 may destroy a temporary inside a co_await expression twice.
+        auto showing = Tolvane::ShowGuardedDialog(
             *dialogs, std::move(dialog),
             [&chosen](const platform::UICommand& command) { chosen = command; });
+        shown = co_await std::move(showing);
     } catch (const std::exception&) {
         // the dialog could not be shown or broke down: it counts as closed without a command
         shown = true;

@@ -83,7 +83,7 @@ TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
 
         const QImage image = view.grabWindow();
         ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral("tolvane-window.png")));
+        EXPECT_TRUE(image.save(QStringLiteral(TOLVANE_SCREENSHOT_PATH)));
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 4) {
             for (int x = 0; x < image.width(); x += 4) {
