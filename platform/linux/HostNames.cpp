@@ -208,4 +208,14 @@ InterfaceNetworkAdapter::GetConnectedProfileAsync() {
     co_return {};
 }
 
+std::vector<HostName> CurrentHostNames(std::map<QString, std::shared_ptr<NetworkAdapter>> known) {
+    return ToHostNames(ReadInterfaceAddresses(), [&known](const QString& name) {
+        auto& adapter = known[name];
+        if (!adapter) {
+            adapter = std::make_shared<InterfaceNetworkAdapter>(name, IanaInterfaceTypeOf(name));
+        }
+        return adapter;
+    });
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,5 +61,9 @@ private:
     QUuid id_;
     std::uint32_t ianaType_;
 };
+
+// The host names of this machine now. Interfaces in `known` keep their adapter objects (a Wi-Fi
+// device's, with its link speeds); any other interface gets an InterfaceNetworkAdapter.
+std::vector<HostName> CurrentHostNames(std::map<QString, std::shared_ptr<NetworkAdapter>> known);
 
 } // namespace platform

@@ -269,13 +269,7 @@ QCoro::Task<std::vector<HostName>> NetworkManagerWiFi::HostNames() {
             adapters[state->interfaceName] = state->networkAdapter;
         }
     }
-    co_return ToHostNames(ReadInterfaceAddresses(), [&adapters](const QString& name) {
-        auto& adapter = adapters[name];
-        if (!adapter) {
-            adapter = std::make_shared<InterfaceNetworkAdapter>(name, IanaInterfaceTypeOf(name));
-        }
-        return adapter;
-    });
+    co_return CurrentHostNames(std::move(adapters));
 }
 
 QCoro::Task<std::shared_ptr<const ConnectionProfile>> NetworkManagerWiFi::InternetProfile() {

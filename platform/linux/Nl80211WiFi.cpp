@@ -409,13 +409,7 @@ QCoro::Task<std::vector<HostName>> Nl80211WiFi::HostNames() {
     for (const auto& [id, state] : states_) {
         adapters[state->interface.name] = state->networkAdapter;
     }
-    co_return ToHostNames(ReadInterfaceAddresses(), [&adapters](const QString& name) {
-        auto& adapter = adapters[name];
-        if (!adapter) {
-            adapter = std::make_shared<InterfaceNetworkAdapter>(name, IanaInterfaceTypeOf(name));
-        }
-        return adapter;
-    });
+    co_return CurrentHostNames(std::move(adapters));
 }
 
 QCoro::Task<std::shared_ptr<const ConnectionProfile>> Nl80211WiFi::InternetProfile() {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "fakes/FakeAppLifetime.h"
-#include "fakes/FakeDialogService.h"
 #include "fakes/FakeInputDevices.h"
-#include "fakes/MemorySettingsContainer.h"
-#include "fakes/VirtualScheduler.h"
+#include "fakes/FakePlatform.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/DialogTracker.h"
@@ -22,30 +19,18 @@ namespace pagetest {
 
 // A page on fakes and virtual time, with the app's real texts. The scan engine is not started
 // unless a test navigates: tests set its fields (report, adapter found, new scan) themselves.
-struct PageFixture : testing::Test {
-    std::shared_ptr<fakes::VirtualScheduler> scheduler =
-        std::make_shared<fakes::VirtualScheduler>();
-    std::shared_ptr<fakes::MemorySettingsContainer> settings =
-        std::make_shared<fakes::MemorySettingsContainer>();
-    std::shared_ptr<fakes::FakeDialogService> dialogs =
-        std::make_shared<fakes::FakeDialogService>();
+struct PageFixture : testing::Test, fakes::FakePlatform {
     std::shared_ptr<fakes::FakeGamepads> gamepads = std::make_shared<fakes::FakeGamepads>();
     std::shared_ptr<fakes::FakeKeyboardCapabilities> keyboard =
         std::make_shared<fakes::FakeKeyboardCapabilities>();
-    std::shared_ptr<fakes::FakeAppLifetime> lifetime = std::make_shared<fakes::FakeAppLifetime>();
-    platform::Platform platform;
     std::unique_ptr<Tolvane::MainPage> page;
 
     PageFixture() {
-        platform.scheduler = scheduler;
-        platform.settings = settings;
-        platform.strings = std::make_shared<platform::QmStringResources>();
         const auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
         platform.dialogs = tracker;
         platform.dialogTracker = tracker;
         platform.gamepads = gamepads;
         platform.keyboard = keyboard;
-        platform.lifetime = lifetime;
         platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
         platform.theme = std::make_shared<platform::AppTheme>();
         Tolvane::AppData::messageBoxAlreadyOpen = false;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "fakes/FakeAppLifetime.h"
-#include "fakes/FakeDialogService.h"
-#include "fakes/MemorySettingsContainer.h"
-#include "fakes/VirtualScheduler.h"
+#include "fakes/FakePlatform.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
@@ -41,17 +38,9 @@ inline QString Key(const char* key) {
 }
 
 // A scan engine on virtual time over a simulated world made from a scenario text.
-struct ScanRig {
-    std::shared_ptr<fakes::VirtualScheduler> scheduler =
-        std::make_shared<fakes::VirtualScheduler>();
-    std::shared_ptr<fakes::MemorySettingsContainer> settings =
-        std::make_shared<fakes::MemorySettingsContainer>();
-    std::shared_ptr<fakes::FakeDialogService> dialogs =
-        std::make_shared<fakes::FakeDialogService>();
-    std::shared_ptr<fakes::FakeAppLifetime> lifetime = std::make_shared<fakes::FakeAppLifetime>();
+struct ScanRig : fakes::FakePlatform {
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<platform::simulated::SimulatedWorld> world;
-    platform::Platform platform;
     std::unique_ptr<Connectivity::WiFi::WiFiScan> scan;
 
     explicit ScanRig(
@@ -59,11 +48,7 @@ struct ScanRig {
         std::shared_ptr<platform::StringResources> strings = std::make_shared<KeyEchoStrings>()) {
         Tolvane::AppData::messageBoxAlreadyOpen = false;
         Tolvane::AppData::isWindowsVersion10586107 = false;
-        platform.scheduler = scheduler;
-        platform.settings = settings;
         platform.strings = std::move(strings);
-        platform.dialogs = dialogs;
-        platform.lifetime = lifetime;
         platform.launcher = launcher;
         world = platform::simulated::SimulatedWorld::Create(
             scheduler,
