@@ -42,7 +42,8 @@ struct World {
     template <typename T> T Finish(QCoro::Task<T> task, milliseconds limit = milliseconds{200000}) {
         std::exception_ptr error;
         std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
-        auto runner = [&]() -> QCoro::Task<> {
+        // The lambda is named so that its captures outlive the coroutine it starts.
+        const auto body = [&]() -> QCoro::Task<> {
             try {
                 if constexpr (std::is_void_v<T>) {
                     co_await task;
@@ -52,7 +53,8 @@ struct World {
             } catch (...) {
                 error = std::current_exception();
             }
-        }();
+        };
+        auto runner = body();
         for (milliseconds spent{0}; !runner.isReady() && spent < limit; spent += milliseconds{10}) {
             scheduler->AdvanceBy(milliseconds{10});
         }
