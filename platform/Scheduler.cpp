@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-milliseconds WithFloor(milliseconds interval) { return std::max(interval, QtScheduler::kFrame); }
+milliseconds WithFloor(milliseconds interval) {
+    return std::max(interval, QtScheduler::kFrame);
+}
 
 class QtTimer final : public Timer {
 public:
@@ -56,6 +58,8 @@ QCoro::Task<> QtScheduler::Delay(milliseconds duration) {
     co_await QCoro::sleepFor(std::max(duration, milliseconds{0}));
 }
 
-std::unique_ptr<Timer> QtScheduler::CreateTimer() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> QtScheduler::CreateTimer() {
+    return std::make_unique<QtTimer>();
+}
 
 } // namespace platform

@@ -238,7 +238,7 @@ public:
     platform::ui::Border* ButtonChannelsBorder = nullptr;
     platform::ui::Border* ButtonAnalyzeBorder = nullptr;
 
-    // Rating pane (Part 3.107)
+    // Rating pane
     platform::ui::Grid* GridChannelPaneInner = nullptr;
     platform::ui::Grid* paneMinimizeGamePadIconTextBlock = nullptr;
     platform::ui::Grid* GridChannelPaneBlur = nullptr;
@@ -292,7 +292,7 @@ public:
     platform::ui::ColumnDefinition* ConnectedRightSpaceOfPregressBar = nullptr;
     platform::ui::ProgressBar* ConnectedRssiPercent = nullptr;
 
-    // Channel graph (Part 3.105)
+    // Channel graph
     platform::ui::PivotItem* ChannelGridLines = nullptr;
     platform::ui::StackPanel* ChannelStackPanelLinesAll = nullptr;
     platform::ui::StackPanel* ChannelStackPanelLines = nullptr;

@@ -217,7 +217,7 @@ void MainPage::InitializeComponent() {
     TOLVANE_ELEMENT(ButtonChannelsBorder);
     TOLVANE_ELEMENT(ButtonAnalyzeBorder);
 
-    // Rating pane (Part 3.107)
+    // Rating pane
     TOLVANE_ELEMENT(GridChannelPaneInner);
     TOLVANE_ELEMENT(paneMinimizeGamePadIconTextBlock);
     TOLVANE_ELEMENT(GridChannelPaneBlur);
@@ -271,7 +271,7 @@ void MainPage::InitializeComponent() {
     TOLVANE_ELEMENT(ConnectedRightSpaceOfPregressBar);
     TOLVANE_ELEMENT(ConnectedRssiPercent);
 
-    // Channel graph (Part 3.105)
+    // Channel graph
     TOLVANE_ELEMENT(ChannelGridLines);
     TOLVANE_ELEMENT(ChannelStackPanelLinesAll);
     TOLVANE_ELEMENT(ChannelStackPanelLines);

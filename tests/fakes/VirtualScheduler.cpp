@@ -22,7 +22,9 @@ public:
     explicit VirtualTimer(VirtualScheduler& scheduler) : scheduler_(scheduler) {}
     ~VirtualTimer() override { Stop(); }
 
-    void SetInterval(milliseconds interval) override { interval_ = std::max(interval, milliseconds{0}); }
+    void SetInterval(milliseconds interval) override {
+        interval_ = std::max(interval, milliseconds{0});
+    }
     milliseconds Interval() const override { return interval_; }
     void Start() override {
         Stop();
@@ -89,8 +91,8 @@ void VirtualScheduler::AdvanceBy(milliseconds duration) {
     const qint64 target = now_.toMSecsSinceEpoch() + duration.count();
     while (!pending_.empty() && pending_.begin()->first.due <= target) {
         auto node = pending_.extract(pending_.begin());
-        now_ = QDateTime::fromMSecsSinceEpoch(node.key().due, Qt::OffsetFromUTC,
-                                              now_.offsetFromUtc());
+        now_ =
+            QDateTime::fromMSecsSinceEpoch(node.key().due, Qt::OffsetFromUTC, now_.offsetFromUtc());
         node.mapped()();
     }
     now_ = QDateTime::fromMSecsSinceEpoch(target, Qt::OffsetFromUTC, now_.offsetFromUtc());
