@@ -30,10 +30,6 @@ public:
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::OffsetFromUTC, 3600);
 };
 
-std::uint8_t BarsFor(double dbm) {
-    return dbm >= -55 ? 4 : dbm >= -67 ? 3 : dbm >= -78 ? 2 : 1;
-}
-
 // A crowded site: vendor prefixes seen in real scans, two thirds of the access points on
 // 2.4 GHz, the rest spread over the 5 GHz channels, signals from -92 to -30 dBm.
 std::vector<WiFiAvailableNetwork> Site(int count) {
@@ -55,7 +51,7 @@ std::vector<WiFiAvailableNetwork> Site(int count) {
                                         byte(random), byte(random), i % 256);
         entry.Ssid = i % 17 == 0 ? QString() : QStringLiteral("Net-%1").arg(i / 3);
         entry.NetworkRssiInDecibelMilliwatts = std::round(dbm(random));
-        entry.SignalBars = BarsFor(entry.NetworkRssiInDecibelMilliwatts);
+        entry.SignalBars = platform::SignalBarsFromDbm(entry.NetworkRssiInDecibelMilliwatts);
         entry.ChannelCenterFrequencyInKilohertz =
             1000 * (i % 3 != 2
                         ? 2412 + 5 * (byte(random) % 13)
@@ -84,7 +80,7 @@ std::shared_ptr<const WiFiNetworkReport> Scan(std::vector<WiFiAvailableNetwork> 
     for (auto& entry : site) {
         entry.NetworkRssiInDecibelMilliwatts =
             std::clamp(entry.NetworkRssiInDecibelMilliwatts + drift(random), -95.0, -25.0);
-        entry.SignalBars = BarsFor(entry.NetworkRssiInDecibelMilliwatts);
+        entry.SignalBars = platform::SignalBarsFromDbm(entry.NetworkRssiInDecibelMilliwatts);
     }
     auto report = std::make_shared<WiFiNetworkReport>();
     report->Timestamp = time;

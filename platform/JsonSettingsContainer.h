@@ -33,7 +33,6 @@ public:
     std::optional<SettingValue> Value(const QString& key) const override;
     void SetValue(const QString& key, const SettingValue& value) override;
 
-    QString FilePath() const { return filePath_; }
     // What went wrong while reading the file, for the user; "" when nothing did.
     QString LoadProblem() const;
     // Why the last write failed, for the user; "" after a write that succeeded. The value

@@ -125,11 +125,10 @@ platform::ApplicationTheme App::ChooseTheme(const QString& useTheme,
 
 void App::DoAtStartup() {
     // Pointer mode has no counterpart on this desktop: the pointer is always the mouse's.
-    AppSettings settings(platform_);
     const LanguageChoice choice =
-        ChooseLanguage(PreferredLanguages(), ManifestLanguages(), settings.UseLanguage());
+        ChooseLanguage(PreferredLanguages(), ManifestLanguages(), appSettings.UseLanguage());
     if (choice.newUseLanguage) {
-        settings.SetUseLanguage(*choice.newUseLanguage);
+        appSettings.SetUseLanguage(*choice.newUseLanguage);
     }
     // A tag Qt has no locale for would format numbers in the neutral "C" way and load no texts;
     // such a user gets the app's own default language instead.
@@ -142,7 +141,7 @@ void App::DoAtStartup() {
     platform_.strings = std::make_shared<platform::QmStringResources>(language);
 
     if (theme_) {
-        const QString useTheme = settings.UseTheme();
+        const QString useTheme = appSettings.UseTheme();
         // The desktop is asked only when the stored choice leaves it to the desktop.
         const bool chosen = useTheme == QLatin1String("Light") || useTheme == QLatin1String("Dark");
         theme_->SetRequestedTheme(ChooseTheme(useTheme, chosen ? platform::ApplicationTheme::Light

@@ -143,11 +143,16 @@ qsizetype LastMatch(const std::vector<std::uint8_t>& bars, qsizetype from, qsize
     return -1;
 }
 
+// The rows the bars sort moves: in range, with a BSSID to find them by again.
+bool IsSortable(const NetworkData::Row& row) {
+    return row && row->Bssid() && row->IsNotOutOfRange() == Visibility::Visible;
+}
+
 std::vector<QString> InRangeBssids(const platform::ObservableList<NetworkItem>& list) {
     std::vector<QString> bssids;
     bssids.reserve(static_cast<std::size_t>(list.Count()));
     for (const auto& row : list) {
-        if (row && row->Bssid() && row->IsNotOutOfRange() == Visibility::Visible) {
+        if (IsSortable(row)) {
             bssids.push_back(*row->Bssid());
         }
     }
@@ -191,7 +196,7 @@ QCoro::Task<> NetworkData::SortByBars(platform::ObservableList<NetworkItem>& lis
     std::vector<Turn> snapshot;
     snapshot.reserve(static_cast<std::size_t>(list.Count()));
     for (const Row& row : list) {
-        if (row && row->Bssid() && row->IsNotOutOfRange() == Visibility::Visible) {
+        if (IsSortable(row)) {
             snapshot.push_back(Turn{*row->Bssid(), row});
         }
     }

@@ -329,34 +329,6 @@ void SimulatedWorld::SetAdapterPresent(const QString& adapterId, bool present) {
     }
 }
 
-void SimulatedWorld::SetAdapterEnabled(const QString& adapterId, bool enabled) {
-    if (AdapterState* adapter = FindAdapter(adapterId)) {
-        adapter->enabled = enabled;
-    }
-}
-
-void SimulatedWorld::SetAdapterOpenFails(const QString& adapterId, bool fails) {
-    if (AdapterState* adapter = FindAdapter(adapterId)) {
-        adapter->openFails = fails;
-    }
-}
-
-void SimulatedWorld::SetRadioState(const QString& radioId, RadioState state) {
-    for (RadioEntry& radio : radios_) {
-        if (radio.config.id == radioId) {
-            radio.state = state;
-        }
-    }
-}
-
-void SimulatedWorld::SetRadioOpenFails(const QString& radioId, bool fails) {
-    for (RadioEntry& radio : radios_) {
-        if (radio.config.id == radioId) {
-            radio.openFails = fails;
-        }
-    }
-}
-
 void SimulatedWorld::SetConnected(const QString& adapterId,
                                   std::optional<ScenarioConnection> connection) {
     if (AdapterState* adapter = FindAdapter(adapterId)) {

@@ -44,13 +44,7 @@ public:
     void InstallInto(Platform& platform);
 
     // Controls for tests and for scripted changes beyond the file.
-    void SetWiFiAccess(WiFiAccessStatus status) { scenario_.wifiAccess = status; }
-    void SetRadioAccess(RadioAccessStatus status) { scenario_.radioAccess = status; }
     void SetAdapterPresent(const QString& adapterId, bool present);
-    void SetAdapterEnabled(const QString& adapterId, bool enabled);
-    void SetAdapterOpenFails(const QString& adapterId, bool fails);
-    void SetRadioState(const QString& radioId, RadioState state);
-    void SetRadioOpenFails(const QString& radioId, bool fails);
     void SetEnumerationFails(bool fails) { enumerationFails_ = fails; }
     void SetConnected(const QString& adapterId, std::optional<ScenarioConnection> connection);
     // Further LAN identifiers of an adapter, listed before its own.

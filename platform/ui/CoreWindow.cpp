@@ -15,8 +15,8 @@ bool CoreWindow::ReportKeyDown(int qtKey, int qtModifiers) {
 }
 
 void CoreWindow::ReportSize(double width, double height) {
-    width = std::isfinite(width) && width > 0.0 ? width : 0.0;
-    height = std::isfinite(height) && height > 0.0 ? height : 0.0;
+    width = NonNegativeFinite(width);
+    height = NonNegativeFinite(height);
     if (width == width_ && height == height_) {
         return;
     }

@@ -116,8 +116,8 @@ QObject* FrameworkElement::AttachedFlyoutForView() const {
 }
 
 void FrameworkElement::ReportActualSize(double width, double height) {
-    width = std::isfinite(width) && width > 0.0 ? width : 0.0;
-    height = std::isfinite(height) && height > 0.0 ? height : 0.0;
+    width = NonNegativeFinite(width);
+    height = NonNegativeFinite(height);
     if (actualWidth_ == width && actualHeight_ == height) {
         return;
     }

@@ -2,14 +2,6 @@
 
 namespace platform::ui {
 
-namespace {
-
-double SanitizeThickness(double value) {
-    return std::isfinite(value) && value > 0.0 ? value : 0.0;
-}
-
-} // namespace
-
 Rectangle::Rectangle(QObject* parent) : FrameworkElement(parent) {}
 
 void Rectangle::SetFill(platform::Brush value) {
@@ -29,7 +21,7 @@ void Rectangle::SetStroke(platform::Brush value) {
 }
 
 void Rectangle::SetStrokeThickness(double value) {
-    value = SanitizeThickness(value);
+    value = NonNegativeFinite(value);
     if (strokeThickness_ == value) {
         return;
     }
@@ -38,7 +30,7 @@ void Rectangle::SetStrokeThickness(double value) {
 }
 
 void Rectangle::SetRadiusX(double value) {
-    value = SanitizeThickness(value);
+    value = NonNegativeFinite(value);
     if (radiusX_ == value) {
         return;
     }
@@ -83,7 +75,7 @@ void Path::SetStroke(platform::Brush value) {
 }
 
 void Path::SetStrokeThickness(double value) {
-    value = SanitizeThickness(value);
+    value = NonNegativeFinite(value);
     if (strokeThickness_ == value) {
         return;
     }

@@ -82,13 +82,19 @@ inline bool SameDouble(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// Lengths in the view: NaN means "sized by content". Negative and infinite lengths cannot be
-// laid out; they become 0 rather than breaking the layout.
+// A size or thickness that cannot be laid out (negative, infinite, NaN) becomes 0 rather than
+// breaking the layout.
+inline double NonNegativeFinite(double value) {
+    return std::isfinite(value) && value > 0.0 ? value : 0.0;
+}
+
+// Lengths in the view: NaN means "sized by content"; anything else goes through
+// NonNegativeFinite.
 inline double SanitizeLength(double value) {
     if (std::isnan(value)) {
         return value;
     }
-    return std::isfinite(value) && value > 0.0 ? value : 0.0;
+    return NonNegativeFinite(value);
 }
 
 inline constexpr double kAutoLength = std::numeric_limits<double>::quiet_NaN();

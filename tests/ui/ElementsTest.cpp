@@ -1,3 +1,4 @@
+#include "fakes/MapStringResources.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/MarkupStrings.h"
 #include "platform/ui/NameScope.h"
@@ -6,7 +7,6 @@
 #include "platform/ui/Selectors.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
-#include "ui/MapStrings.h"
 
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -312,8 +312,8 @@ TEST(MarkupStrings, GiveEachElementItsTextOrItsKindsText) {
     }
 
     ApplyMarkupStrings(
-        names,
-        MapStrings({{QStringLiteral("RegionHeaderTextBlock.Text"), QStringLiteral("Region")},
+        names, fakes::MapStringResources(
+                   {{QStringLiteral("RegionHeaderTextBlock.Text"), QStringLiteral("Region")},
                     {QStringLiteral("SaveSettingsToggleSwitch.Header"), QStringLiteral("Remember")},
                     {QStringLiteral("ToggleSwitch.OnContent"), QStringLiteral("On")},
                     {QStringLiteral("SettingsButton.Label"), QStringLiteral("Settings")}}));

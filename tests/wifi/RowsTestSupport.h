@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/MapStringResources.h"
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
 #include "wifi/NetworkData.h"
@@ -12,17 +13,7 @@
 
 namespace rows_test {
 
-// Texts chosen by the test; a key without a text gives "", as the real resources do.
-class MapStringResources final : public platform::StringResources {
-public:
-    explicit MapStringResources(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
-    QString GetString(const QString& key) const override {
-        return texts_.value(key, QStringLiteral(""));
-    }
-
-private:
-    QHash<QString, QString> texts_;
-};
+using fakes::MapStringResources;
 
 inline QHash<QString, QString> EnglishTexts() {
     return {
