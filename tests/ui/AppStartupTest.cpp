@@ -204,6 +204,12 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {
     // Key 3 shows the list; W opens the region pane again and closes it.
     uidriver::Key(Window(), Qt::Key_3);
     EXPECT_EQ(Page().tabKind, "network");
+    // The list settles in the window (a focused pivot once held it half-way off screen).
+    EXPECT_TRUE(WaitUntil([this] {
+        QQuickItem* list = Item(QStringLiteral("ListViewNetworksExcellent"));
+        const QRectF area = list ? uidriver::SceneRect(list) : QRectF();
+        return IsShown(list) && area.left() >= 0 && area.right() <= Window().width() + 0.5;
+    }));
     uidriver::Key(Window(), Qt::Key_W);
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
     uidriver::Key(Window(), Qt::Key_W);
