@@ -3,13 +3,14 @@
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     std::shared_ptr<Tolvane::QuickDialogService> dialogs;
     Tolvane::UiHost ui;
     ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
-        auto application = std::make_unique<QGuiApplication>(count, values);
+        // A widget application, for the live tile's tray icon; the page itself is Qt Quick.
+        auto application = std::make_unique<QApplication>(count, values);
         // The app ends itself when its window asks to close (after the page's last work).
         QGuiApplication::setQuitOnLastWindowClosed(false);
         Tolvane::MainPageView::PrepareApplication();

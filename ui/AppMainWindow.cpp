@@ -1,7 +1,9 @@
 #include "ui/AppMainWindow.h"
 
+#include "platform/LiveTile.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
+#include "ui/LiveTileTray.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
@@ -17,6 +19,7 @@ AppMainWindow::AppMainWindow(platform::Platform& platform,
     : platform_(platform), dialogs_(std::move(dialogs)) {}
 
 AppMainWindow::~AppMainWindow() {
+    tray_.reset();
     // The markup holds pointers to the page's elements: the view goes first.
     view_.reset();
     page_.reset();
@@ -43,6 +46,20 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
     page_ = std::move(page);
     view_ = std::move(view);
     page_->OnNavigatedTo();
+    if (const auto* files = dynamic_cast<platform::FileTileUpdater*>(platform_.tileUpdater.get())) {
+        const MainPage* shown = page_.get();
+        tray_ = std::make_unique<LiveTileTray>(
+            platform_,
+            [shown]() -> std::optional<int> {
+                const auto& connected =
+                    shown->networkData ? shown->networkData->connectedItem : nullptr;
+                if (!connected || !connected->Bssid()) {
+                    return std::nullopt;
+                }
+                return connected->SignalBars();
+            },
+            files->Directory());
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace Tolvane {
 class MainPage;
 class MainPageView;
 class QuickDialogService;
+class LiveTileTray;
 
 // The app's window: a frame that shows the main page (its markup, with the page's elements)
 // and keeps the dialogs in front of it. Closing the window asks the app to end; the app ends
@@ -40,6 +41,8 @@ private:
     std::shared_ptr<QuickDialogService> dialogs_;
     std::unique_ptr<MainPage> page_;
     std::unique_ptr<MainPageView> view_;
+    // The live tile in the desktop's tray while the app runs.
+    std::unique_ptr<LiveTileTray> tray_;
 };
 
 } // namespace Tolvane
