@@ -32,14 +32,11 @@ TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
     const QDateTime start = rig.scheduler->Now();
     RunRefresh(rig, false, false);
     ASSERT_EQ(rig.tile->sent.size(), 1u);
-    Tolvane::Notifications::TileData expected;
-    expected.ssid = QStringLiteral("home");
+    // The simulated connection differs from the sample in its BSSID and address; it has no
+    // link speed.
+    Tolvane::Notifications::TileData expected = fakes::SampleTileData();
     expected.bssid = QStringLiteral("A4:2B:B0:11:52:7E");
-    expected.vendor = QStringLiteral("Maker, DE");
     expected.firstAddress = QStringLiteral("192.168.1.57");
-    expected.secondAddress = QStringLiteral("255.255.255.0");
-    expected.securityLabel = QStringLiteral("WPA2");
-    expected.encrypted = true;
     // The reply is read as an address and written in its standard form (2001:db8:85a3::8a2e:…)
     // before the first four groups are dropped.
     expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":8a2e:370:7334");

@@ -51,18 +51,7 @@ QString Binding(const char* size, const QString& inner, const char* extra = "") 
 }
 
 TileData Fixture() {
-    TileData data;
-    data.ssid = QStringLiteral("home");
-    data.bssid = QStringLiteral("00:1A:2B:3C:4D:5E");
-    data.vendor = QStringLiteral("Maker, DE");
-    data.firstAddress = QStringLiteral("192.168.1.5");
-    data.secondAddress = QStringLiteral("255.255.255.0");
-    data.securityLabel = QStringLiteral("WPA2");
-    data.encrypted = true;
-    data.publicAddress = QStringLiteral("203.0.113.7");
-    data.outboundRate = QStringLiteral("144");
-    data.inboundRate = QStringLiteral("300");
-    return data;
+    return fakes::SampleTileData();
 }
 
 QString Document(const QString& medium, const QString& wide, const QString& large) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/LiveTileNotification.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/LiveTile.h"
 #include "platform/PlatformError.h"
@@ -8,6 +9,22 @@
 #include <vector>
 
 namespace fakes {
+
+// A network tile's data as the tile tests use it: every field set, both rates given.
+inline Tolvane::Notifications::TileData SampleTileData() {
+    Tolvane::Notifications::TileData data;
+    data.ssid = QStringLiteral("home");
+    data.bssid = QStringLiteral("00:1A:2B:3C:4D:5E");
+    data.vendor = QStringLiteral("Maker, DE");
+    data.firstAddress = QStringLiteral("192.168.1.5");
+    data.secondAddress = QStringLiteral("255.255.255.0");
+    data.securityLabel = QStringLiteral("WPA2");
+    data.encrypted = true;
+    data.publicAddress = QStringLiteral("203.0.113.7");
+    data.outboundRate = QStringLiteral("144");
+    data.inboundRate = QStringLiteral("300");
+    return data;
+}
 
 // The app's tile as a test sees it: every document handed over, in order, and the clears.
 class FakeTileUpdater final : public platform::TileUpdater {

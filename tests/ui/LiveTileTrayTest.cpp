@@ -1,6 +1,7 @@
 #include "ui/LiveTileTray.h"
 #include "companions/LiveTileNotification.h"
 #include "companions/LiveTileSummary.h"
+#include "fakes/FakeLiveTile.h"
 #include "fakes/FakePlatform.h"
 #include "platform/LiveTile.h"
 #include "shell/AppSettings.h"
@@ -16,15 +17,8 @@ using Tolvane::Notifications::LiveTileSummary;
 namespace {
 
 Tolvane::Notifications::TileData Network(const QString& ssid) {
-    Tolvane::Notifications::TileData data;
+    Tolvane::Notifications::TileData data = fakes::SampleTileData();
     data.ssid = ssid;
-    data.bssid = QStringLiteral("00:1A:2B:3C:4D:5E");
-    data.vendor = QStringLiteral("Maker, DE");
-    data.firstAddress = QStringLiteral("192.168.1.5");
-    data.secondAddress = QStringLiteral("255.255.255.0");
-    data.securityLabel = QStringLiteral("WPA2");
-    data.encrypted = true;
-    data.publicAddress = QStringLiteral("203.0.113.7");
     return data;
 }
 
