@@ -46,7 +46,7 @@ std::optional<BackgroundTaskRegistration> Decode(const QJsonValue& value) {
     task.Name = name;
     if (trigger.contains(QStringLiteral("time"))) {
         const qint64 minutes = trigger.value(QStringLiteral("time")).toInteger(-1);
-        if (minutes < 1 || minutes > 24 * 60) {
+        if (minutes < 1 || minutes > qint64{24} * 60) {
             return std::nullopt;
         }
         task.Trigger = BackgroundTrigger::Time(static_cast<std::uint32_t>(minutes));
@@ -101,7 +101,7 @@ std::vector<BackgroundTaskRegistration> FileBackgroundTaskRegistry::AllTasks() c
     std::vector<BackgroundTaskRegistration> tasks;
     // A broken file holds no registration the app can rely on; the next change replaces it.
     const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
-    for (const QJsonValue& entry : entries) {
+    for (const auto& entry : entries) {
         if (auto task = Decode(entry)) {
             tasks.push_back(std::move(*task));
         }

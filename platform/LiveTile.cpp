@@ -16,7 +16,7 @@ constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QString StateHome() {
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
     // The base directory specification ignores relative paths.
     if (!state.isEmpty() && QDir::isAbsolutePath(state)) {
         return state;

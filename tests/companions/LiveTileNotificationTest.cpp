@@ -258,7 +258,7 @@ TEST(LiveTileUpdate, AnUnchangedDocumentIsSentAgainOnlyAfterAMinute) {
     notification.UpdateTile(a);
     ASSERT_EQ(rig.tile->sent.size(), 1u);
     EXPECT_FALSE(rig.tile->queueEnabled);
-    EXPECT_EQ(rig.tile->sent[0].ExpirationTime, rig.scheduler->Now().addSecs(20 * 60));
+    EXPECT_EQ(rig.tile->sent[0].ExpirationTime, rig.scheduler->Now().addSecs(qint64{20} * 60));
 
     notification.UpdateTile(QStringLiteral("<tile>b</tile>"));
     EXPECT_EQ(rig.tile->sent.size(), 2u) << "a changed document goes at once";
@@ -266,7 +266,7 @@ TEST(LiveTileUpdate, AnUnchangedDocumentIsSentAgainOnlyAfterAMinute) {
     rig.scheduler->AdvanceBy(std::chrono::seconds{61});
     notification.UpdateTile(QStringLiteral("<tile>b</tile>"));
     ASSERT_EQ(rig.tile->sent.size(), 3u);
-    EXPECT_EQ(rig.tile->sent[2].ExpirationTime, rig.scheduler->Now().addSecs(20 * 60));
+    EXPECT_EQ(rig.tile->sent[2].ExpirationTime, rig.scheduler->Now().addSecs(qint64{20} * 60));
 }
 
 TEST(LiveTileUpdate, AStampInTheFutureDoesNotFreezeTheTile) {

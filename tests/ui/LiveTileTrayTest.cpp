@@ -64,7 +64,7 @@ TEST(LiveTileTrayTest, ShownWhileTheTileIsOnAndCurrent) {
 
     rig.tile->Update(
         {LiveTileNotification::WithoutLinkSpeedDocument(Network(QStringLiteral("home"))),
-         rig.scheduler->Now().addSecs(20 * 60)});
+         rig.scheduler->Now().addSecs(qint64{20} * 60)});
     EXPECT_TRUE(tray->ShouldShow()) << "an update of this process shows at once";
     EXPECT_TRUE(tray->Summary().texts.contains(QStringLiteral("HOME")));
     EXPECT_EQ(tray->Bars(), 3);
@@ -76,7 +76,7 @@ TEST(LiveTileTrayTest, ShownWhileTheTileIsOnAndCurrent) {
     EXPECT_FALSE(tray->ShouldShow()) << "an expired tile is gone";
 
     rig.tile->Update({LiveTileNotification::ErrorDocument(QStringLiteral("Offline")),
-                      rig.scheduler->Now().addSecs(20 * 60)});
+                      rig.scheduler->Now().addSecs(qint64{20} * 60)});
     EXPECT_TRUE(tray->ShouldShow());
     rig.Enable(false);
     tray->Refresh();
