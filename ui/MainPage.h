@@ -932,6 +932,8 @@ public:
     QCoro::Task<> OpenLiveTileMessageBox(QString content, QString title, bool enableCancel);
     // Registers the tile's background tasks when the tile is on (idempotent).
     void RegisterLiveTileAtStartup();
+    // The store's feedback tool; there is none here, so the feedback mail opens instead.
+    void ShowStoreFeedback();
     // The latest SetLiveTileStatus request; an older one still waiting does nothing more.
     std::uint64_t liveTileStatusRequest_ = 0;
 

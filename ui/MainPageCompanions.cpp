@@ -1,6 +1,7 @@
 #include "ui/MainPage.h"
 
 #include "companions/PlaySound.h"
+#include "companions/StoreFeedbackPrompt.h"
 #include "companions/StoreRatingPrompt.h"
 #include "platform/Platform.h"
 
@@ -22,6 +23,11 @@ void MainPage::CalculateRatingReminder() {
     if (platform_.scheduler && platform_.settings) {
         StoreRatingPrompt::CalculateReminder(platform_);
     }
+}
+
+void MainPage::ShowStoreFeedback() {
+    Tolvane::StoreFeedbackPrompt::Show(
+        [this] { SendMailButton_Click(SendMailHyperlink, platform::ui::RoutedEventArgs{}); });
 }
 
 } // namespace Tolvane
