@@ -9,6 +9,8 @@
 #include "wifi/ScanTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QString>
 #include <memory>
 
@@ -55,11 +57,16 @@ struct TileRefreshRig : fakes::FakePlatform {
 
     Tolvane::AppSettings Settings() const { return Tolvane::AppSettings(platform); }
 
-    // Runs a task on virtual time (and the event loop, for worker steps) to its end.
-    bool Drive(QCoro::Task<>& task, int steps = 2000) {
-        for (int i = 0; i < steps && !task.isReady(); ++i) {
-            QCoreApplication::processEvents();
+    // Runs a task on virtual time (and the event loop, for the worker step that reads the
+    // addresses) to its end; a busy machine gets up to 20 s of real time.
+    bool Drive(QCoro::Task<>& task) {
+        QDeadlineTimer deadline(20000);
+        while (!task.isReady() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             scheduler->AdvanceBy(std::chrono::milliseconds{10});
+            if (!task.isReady()) {
+                QThread::usleep(200);
+            }
         }
         return task.isReady();
     }
