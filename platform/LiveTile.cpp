@@ -17,7 +17,7 @@ constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
 
 QString StateHome() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores relative paths.
+    // The XDG base directories ignore a relative path.
     if (!state.isEmpty() && QDir::isAbsolutePath(state)) {
         return state;
     }

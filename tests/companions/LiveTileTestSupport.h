@@ -10,8 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QString>
+#include <QThread>
 #include <memory>
 
 namespace tiletest {
