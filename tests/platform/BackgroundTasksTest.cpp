@@ -25,6 +25,14 @@ QFileDevice::Permissions OwnerOnly() {
            QFileDevice::WriteUser;
 }
 
+// An activation that only notes which task fired.
+platform::BackgroundTriggers::Activate RecordInto(std::vector<QString>& fired) {
+    return [&fired](QString name) -> QCoro::Task<> {
+        fired.push_back(name);
+        co_return;
+    };
+}
+
 } // namespace
 
 TEST(TileFile, WrittenAtomicallyForTheUserAloneAndCleared) {
@@ -103,13 +111,8 @@ TEST(BackgroundTriggersTest, TheTimeTriggerFiresEveryFifteenMinutesUntilUnregist
     fakes::VirtualScheduler scheduler;
     auto registry = std::make_shared<fakes::FakeBackgroundTaskRegistry>();
     std::vector<QString> fired;
-    platform::BackgroundTriggers triggers(
-        registry, scheduler,
-        [&fired](QString name) -> QCoro::Task<> {
-            fired.push_back(name);
-            co_return;
-        },
-        QDBusConnection(QStringLiteral("no bus")));
+    platform::BackgroundTriggers triggers(registry, scheduler, RecordInto(fired),
+                                          QDBusConnection(QStringLiteral("no bus")));
     LiveTileTasks::RegisterAll(*registry);
     scheduler.AdvanceBy(std::chrono::minutes{14});
     EXPECT_TRUE(fired.empty());
@@ -134,13 +137,7 @@ TEST(BackgroundTriggersTest, NetworkManagersStateChangeFiresTheConnectivityTask)
     auto registry = std::make_shared<fakes::FakeBackgroundTaskRegistry>();
     LiveTileTasks::RegisterAll(*registry);
     std::vector<QString> fired;
-    platform::BackgroundTriggers triggers(
-        registry, scheduler,
-        [&fired](QString name) -> QCoro::Task<> {
-            fired.push_back(name);
-            co_return;
-        },
-        mock.Bus());
+    platform::BackgroundTriggers triggers(registry, scheduler, RecordInto(fired), mock.Bus());
     mock.Mock(QStringLiteral("/org/freedesktop/NetworkManager"), QStringLiteral("EmitSignal"),
               {QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("StateChanged"),
                QStringLiteral("u"), QVariant::fromValue(QVariantList{QVariant::fromValue(70u)})});
