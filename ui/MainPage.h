@@ -39,6 +39,10 @@ namespace platform {
 struct Platform;
 }
 
+namespace Tolvane::Audio {
+class PlaySound;
+}
+
 namespace Tolvane {
 
 class NetworkListModel;
@@ -921,6 +925,17 @@ public:
     // The live tile's refresh (LiveTileCalculation.SetLiveTile).
     QCoro::Task<> SetLiveTile(bool isConnectivityTrigger, bool isSuspending,
                               QString publicIpAddress, QString manufacturer);
+
+    // ==== Buzzer, live tile and rating reminder (MainPageCompanions.cpp, MainPageLiveTile.cpp)
+    // ====
+    std::unique_ptr<Audio::PlaySound> playSound;
+    QCoro::Task<> OpenLiveTileMessageBox(QString content, QString title, bool enableCancel);
+    // Registers the tile's background tasks when the tile is on (idempotent).
+    void RegisterLiveTileAtStartup();
+    // The store's feedback tool; there is none here, so the feedback mail opens instead.
+    void ShowStoreFeedback();
+    // The latest SetLiveTileStatus request; an older one still waiting does nothing more.
+    std::uint64_t liveTileStatusRequest_ = 0;
 
 private:
     // The construction steps of the page's own state, after the markup has loaded.
