@@ -60,6 +60,7 @@ void MainPage::SyncSettingsToControls() {
     // features are built.
     ChangeRatingItemsSource(false);
     ChangeComboBoxTheme();
+    ChangeComboBoxLanguageString();
     ChangeComboBoxLanguage();
     ChangeButtonSecondaryAdapter();
     ChangeButtonSaveSettings(false);
@@ -96,9 +97,6 @@ QCoro::Task<> MainPage::IsAdapterSettings() {
 QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) {
     co_return;
 }
-void MainPage::IsFeedbackSupported() {}
-void MainPage::ChangeComboBoxTheme() {}
-void MainPage::ChangeComboBoxLanguage() {}
 bool MainPage::BuzzerIsRepeating() const {
     return false;
 }
