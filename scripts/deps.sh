@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbusmock dbus xvfb openssl
     clang libclang-rt-dev
+    fonts-noto-cjk fonts-lohit-beng-bengali
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "ui/AppMainWindow.h"
 
+#include "platform/AppTheme.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
 #include "ui/MainPage.h"
@@ -28,6 +29,8 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
     }
     auto page = std::make_unique<MainPage>(platform_);
     auto view = std::make_unique<MainPageView>(*page, platform_.strings);
+    view->SetDarkTheme(platform_.theme &&
+                       platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark);
     if (!view->Load()) {
         QTextStream(stderr) << view->Errors().join(QLatin1Char('\n')) << '\n';
         return false;

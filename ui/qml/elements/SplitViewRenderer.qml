@@ -21,6 +21,9 @@ ElementBase {
         height: (parent ? parent.height : 0) - y
         modal: true
         interactive: false
+        // A drawer hangs off the window's overlay, outside the page's items: it takes the page's
+        // theme itself.
+        Universal.theme: darkTheme ? Universal.Dark : Universal.Light
         background: Rectangle {
             color: root.element && root.element.PaneBackground !== undefined ? root.element.PaneBackground : Universal.chromeMediumLowColor
         }

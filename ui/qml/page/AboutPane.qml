@@ -102,6 +102,7 @@ SplitViewRenderer {
                 key: "About.Licences"
                 text: strings.get(key).toLocaleUpperCase()
                 textStyle: "header"
+                font.bold: true
                 Layout.fillWidth: true
                 Layout.topMargin: 12
             }
