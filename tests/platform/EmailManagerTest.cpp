@@ -1,4 +1,5 @@
 #include "platform/EmailManager.h"
+#include "fakes/RecordingLauncher.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -60,22 +61,13 @@ TEST(MailtoUrlTest, AnEmptySubjectOrBodyIsLeftOut) {
               "mailto:a@example.org?body=x%20y");
 }
 
-class RecordingLauncher final : public platform::Launcher {
-public:
-    QCoro::Task<bool> LaunchUriAsync(QUrl uri) override {
-        launched.push_back(uri);
-        co_return true;
-    }
-    std::vector<QUrl> launched;
-};
-
 TEST(DesktopEmailManagerTest, WithoutXdgEmailTheEncodedMailtoGoesToTheLauncher) {
-    auto launcher = std::make_shared<RecordingLauncher>();
+    auto launcher = std::make_shared<fakes::RecordingLauncher>();
     platform::DesktopEmailManager mail(launcher, [](const QString&) { return QString(); });
     const bool shown = QCoro::waitFor(mail.ShowComposeNewEmailAsync(Hostile()));
     EXPECT_TRUE(shown);
     ASSERT_EQ(launcher->launched.size(), 1U);
-    EXPECT_EQ(launcher->launched.front(), platform::MailtoUrl(Hostile()));
+    EXPECT_EQ(launcher->launched.front(), platform::MailtoUrl(Hostile()).toString());
 }
 
 } // namespace

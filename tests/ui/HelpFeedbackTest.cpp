@@ -1,4 +1,5 @@
 #include "PageTestPlatform.h"
+#include "fakes/RecordingLauncher.h"
 #include "platform/BuildConfig.h"
 #include "platform/EmailManager.h"
 #include "platform/Launcher.h"
@@ -16,15 +17,6 @@ using pagetest::PageFixture;
 using platform::Visibility;
 using Facts = Tolvane::MainPage::FeedbackMailFacts;
 
-class RecordingLauncher final : public platform::Launcher {
-public:
-    QCoro::Task<bool> LaunchUriAsync(QUrl uri) override {
-        launched.push_back(uri.toString());
-        co_return true;
-    }
-    std::vector<QString> launched;
-};
-
 class RecordingMail final : public platform::EmailManager {
 public:
     QCoro::Task<bool> ShowComposeNewEmailAsync(platform::EmailMessage message) override {
@@ -39,7 +31,8 @@ public:
 };
 
 struct HelpFixture : PageFixture {
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<fakes::RecordingLauncher> launcher =
+        std::make_shared<fakes::RecordingLauncher>();
     std::shared_ptr<RecordingMail> mail = std::make_shared<RecordingMail>();
     HelpFixture() {
         platform.launcher = launcher;

@@ -1,18 +1,10 @@
-#include "fakes/MemorySettingsContainer.h"
-#include "platform/AppSuspension.h"
-#include "platform/AppTheme.h"
+#include "WindowTestPlatform.h"
 #include "platform/BuildConfig.h"
-#include "platform/DialogTracker.h"
 #include "platform/EmailManager.h"
-#include "platform/Platform.h"
-#include "platform/Scheduler.h"
-#include "platform/WiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
-#include "ui/MainPageView.h"
-#include "ui/QuickDialogService.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -20,7 +12,6 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSet>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,21 +77,13 @@ class LanguageWindowTest : public testing::TestWithParam<WindowCase> {};
 TEST_P(LanguageWindowTest, TheWindowSpeaksTheLanguageAndTakesInput) {
     const WindowCase& c = GetParam();
     const QLocale previousLocale;
-    Tolvane::MainPageView::PrepareApplication();
-    platform::Platform platform;
-    auto scheduler = std::make_shared<platform::QtScheduler>();
-    platform.scheduler = scheduler;
-    auto settings = std::make_shared<fakes::MemorySettingsContainer>();
-    platform.settings = settings;
-    platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
-    platform.theme = std::make_shared<platform::AppTheme>();
-    auto dialogs = std::make_shared<Tolvane::QuickDialogService>();
-    auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
-    platform.dialogs = tracker;
-    platform.dialogTracker = tracker;
+    windowtest::WindowPlatform rig;
+    platform::Platform& platform = rig.platform;
+    auto& settings = rig.settings;
+    auto& dialogs = rig.dialogs;
+    auto& tracker = rig.tracker;
     auto mail = std::make_shared<RecordingMail>();
     platform.mail = mail;
-    platform::InstallSimulatedWiFi(platform, QString());
     const QString language = QString::fromLatin1(c.language);
     const QString theme = QString::fromLatin1(c.theme);
     settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
