@@ -13,7 +13,7 @@ QString ShippedLanguageFor(const QString& tag, const QStringList& shipped) {
     if (shipped.contains(tag)) {
         return tag;
     }
-    const QString base = tag.section(QLatin1Char('-'), 0, 0);
+    QString base = tag.section(QLatin1Char('-'), 0, 0);
     if (shipped.contains(base)) {
         return base;
     }
