@@ -8,6 +8,7 @@
 #include "ui/QuickDialogService.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QQuickView>
 #include <QTextStream>
 
@@ -28,9 +29,10 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
         return false;
     }
     auto page = std::make_unique<MainPage>(platform_);
+    const bool dark =
+        platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark;
     auto view = std::make_unique<MainPageView>(*page, platform_.strings);
-    view->SetDarkTheme(platform_.theme &&
-                       platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark);
+    view->SetDarkTheme(dark);
     if (!view->Load()) {
         QTextStream(stderr) << view->Errors().join(QLatin1Char('\n')) << '\n';
         return false;
@@ -41,7 +43,9 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
                                 static_cast<int>(MainPage::kMinimumWindowHeight)));
     window.installEventFilter(this);
     if (dialogs_) {
+        dialogs_->SetDarkTheme(dark);
         dialogs_->SetHostWindow(&window);
+        dialogs_->SetGamepads(platform_.gamepads);
     }
     page_ = std::move(page);
     view_ = std::move(view);
@@ -65,6 +69,28 @@ bool AppMainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+UiHost MakeDesktopUiHost() {
+    // The window made last shows the dialogs made first.
+    auto dialogs = std::make_shared<std::shared_ptr<QuickDialogService>>();
+    UiHost ui;
+    ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
+        auto application = std::make_unique<QGuiApplication>(count, values);
+        // The app ends itself when its window asks to close (after the page's last work).
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        MainPageView::PrepareApplication();
+        return application;
+    };
+    ui.makeDialogs = [dialogs]() -> std::shared_ptr<platform::DialogService> {
+        *dialogs = std::make_shared<QuickDialogService>();
+        return *dialogs;
+    };
+    ui.makeWindow =
+        [dialogs](platform::Platform& platform) -> std::unique_ptr<platform::AppWindow> {
+        return std::make_unique<AppMainWindow>(platform, *dialogs);
+    };
+    return ui;
 }
 
 } // namespace Tolvane

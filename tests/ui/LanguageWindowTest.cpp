@@ -3,6 +3,7 @@
 #include "platform/EmailManager.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
+#include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
 
@@ -34,20 +35,8 @@ public:
     std::vector<platform::EmailMessage> drafts;
 };
 
-void RunEvents(int milliseconds) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-bool RunUntil(const std::function<bool()>& condition, int milliseconds = 30000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return condition();
-}
+using uidriver::Settle;
+using uidriver::WaitUntil;
 
 // The first item under `root` whose class is named `className` (the Qt Quick control inside a
 // renderer).
@@ -61,10 +50,6 @@ QQuickItem* FindControl(QQuickItem* root, const char* className) {
         }
     }
     return nullptr;
-}
-
-QPoint CentreOf(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 struct WindowCase {
@@ -105,7 +90,7 @@ TEST_P(LanguageWindowTest, TheWindowSpeaksTheLanguageAndTakesInput) {
         const QString available =
             QLocale().toUpper(page.GetStringFromResource("NetworkListAvailableNetworks"));
         ASSERT_FALSE(available.isEmpty());
-        EXPECT_TRUE(RunUntil([&] {
+        EXPECT_TRUE(WaitUntil([&] {
             return page.networkData->networkItemsExcellent.Count() >= 5 &&
                    page.GridProgressRing->Visibility() == platform::Visibility::Collapsed &&
                    page.AvailableNetworksTextBlock->Text().startsWith(available);
@@ -114,7 +99,7 @@ TEST_P(LanguageWindowTest, TheWindowSpeaksTheLanguageAndTakesInput) {
         // The network tab, as a user reaches it: key 3.
         QTest::keyClick(&view, Qt::Key_3);
         EXPECT_EQ(page.tabKind, "network");
-        RunEvents(1000);
+        Settle(1000);
         const QImage image = view.grabWindow();
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-network-%1-%2.png")
@@ -137,22 +122,22 @@ TEST_P(LanguageWindowTest, TheWindowSpeaksTheLanguageAndTakesInput) {
             {Qt::Key_H, page.SplitViewShortcuts, "shortcuts"}};
         for (const auto& [key, pane, name] : panes) {
             QTest::keyClick(&view, key);
-            EXPECT_TRUE(RunUntil([&] { return pane->IsPaneOpen(); }, 3000)) << name;
-            RunEvents(400);
+            EXPECT_TRUE(WaitUntil([&] { return pane->IsPaneOpen(); }, 3000)) << name;
+            Settle(400);
             view.grabWindow().save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-%1-%2-%3.png")
                                        .arg(QLatin1String(name), language, theme.toLower()));
             QTest::keyClick(&view, key);
-            EXPECT_TRUE(RunUntil([&] { return !pane->IsPaneOpen(); }, 3000)) << name;
+            EXPECT_TRUE(WaitUntil([&] { return !pane->IsPaneOpen(); }, 3000)) << name;
         }
 
         // The about pane by its key, then the mail link by the pointer.
         QTest::keyClick(&view, Qt::Key_A);
-        EXPECT_TRUE(RunUntil([&] { return page.SplitViewAbout->IsPaneOpen(); }, 3000));
-        RunEvents(500);
-        QQuickItem* mailLink = view.rootObject()->findChild<QQuickItem*>("MailHyperlink");
+        EXPECT_TRUE(WaitUntil([&] { return page.SplitViewAbout->IsPaneOpen(); }, 3000));
+        Settle(500);
+        QQuickItem* mailLink = uidriver::FindItem(view, QStringLiteral("MailHyperlink"));
         ASSERT_NE(mailLink, nullptr);
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(mailLink));
-        EXPECT_TRUE(RunUntil([&] { return !mail->drafts.empty(); }, 3000));
+        uidriver::Click(view, mailLink);
+        EXPECT_TRUE(WaitUntil([&] { return !mail->drafts.empty(); }, 3000));
         ASSERT_EQ(mail->drafts.size(), 1U);
         EXPECT_EQ(mail->drafts.front().Subject, "");
         EXPECT_TRUE(mail->drafts.front().Body.contains(page.GetCurrentAppVersion()));
@@ -161,43 +146,40 @@ TEST_P(LanguageWindowTest, TheWindowSpeaksTheLanguageAndTakesInput) {
         // The settings pane by its key; the theme list by the pointer and the keys; the
         // question in the window; Escape cancels it and the list shows the stored theme again.
         QTest::keyClick(&view, Qt::Key_E);
-        EXPECT_TRUE(RunUntil([&] { return page.SplitViewSettings->IsPaneOpen(); }, 3000));
-        RunEvents(500);
-        QQuickItem* themeRenderer = view.rootObject()->findChild<QQuickItem*>("ThemeComboBox");
+        EXPECT_TRUE(WaitUntil([&] { return page.SplitViewSettings->IsPaneOpen(); }, 3000));
+        Settle(500);
+        QQuickItem* themeRenderer = uidriver::FindItem(view, QStringLiteral("ThemeComboBox"));
         ASSERT_NE(themeRenderer, nullptr);
         QQuickItem* themeList = FindControl(themeRenderer, "ComboBox");
         ASSERT_NE(themeList, nullptr);
         const int stored = page.ThemeComboBox->SelectedIndex();
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(themeList));
-        EXPECT_TRUE(RunUntil([&] { return page.ThemeComboBox->IsDropDownOpen(); }, 3000));
+        uidriver::Click(view, themeList);
+        EXPECT_TRUE(WaitUntil([&] { return page.ThemeComboBox->IsDropDownOpen(); }, 3000));
         QTest::keyClick(&view, stored == 2 ? Qt::Key_Up : Qt::Key_Down);
         QTest::keyClick(&view, Qt::Key_Return);
-        EXPECT_TRUE(RunUntil([&] { return tracker->IsShowing(); }, 3000));
-        RunEvents(500);
-        QQuickWindow* dialog = nullptr;
-        for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
-            if (candidate != &view && candidate->isVisible()) {
-                dialog = qobject_cast<QQuickWindow*>(candidate);
-            }
-        }
-        ASSERT_NE(dialog, nullptr);
-        dialog->grabWindow().save(
+        EXPECT_TRUE(WaitUntil([&] { return tracker->IsShowing(); }, 3000));
+        Settle(500);
+        QQuickItem* title = uidriver::FindItem(view, QStringLiteral("messageDialogTitle"));
+        ASSERT_TRUE(uidriver::IsShown(title));
+        EXPECT_EQ(title->property("text").toString(),
+                  page.GetStringFromResource("MessageBoxChangeColorThemeTitle"));
+        view.grabWindow().save(
             QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-theme-dialog-%1-%2.png")
                 .arg(language, theme.toLower()));
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        EXPECT_TRUE(RunUntil([&] { return !tracker->IsShowing(); }, 3000));
+        QTest::keyClick(&view, Qt::Key_Escape);
+        EXPECT_TRUE(WaitUntil([&] { return !tracker->IsShowing(); }, 3000));
         EXPECT_EQ(page.appSettings->UseTheme(), theme);
         EXPECT_EQ(page.ThemeComboBox->SelectedIndex(), stored);
 
         page.timer->Stop();
         page.wiFiScan->timer->Stop();
-        RunUntil(
+        WaitUntil(
             [&] {
                 return !page.networkData->IsRefreshRunning() &&
                        !(page.task && !page.task->isReady());
             },
             10000);
-        RunEvents(1500);
+        Settle(1500);
     }
     QLocale::setDefault(previousLocale);
     Tolvane::AppData::messageBoxAlreadyOpen = false;
