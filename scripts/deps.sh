@@ -12,7 +12,6 @@ packages=(
     python3 python3-dbusmock dbus xvfb openssl xdotool x11-apps netpbm
     fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-lohit-beng-bengali
     clang libclang-rt-dev
-    fonts-noto-cjk fonts-lohit-beng-bengali
 )
 
 missing=()
