@@ -24,6 +24,7 @@ class DialogTracker;
 class TileUpdater;
 class BackgroundTaskRegistry;
 class SoundOutput;
+class EmailManager;
 
 // Everything the app reaches outside its own logic. Made once at start-up (or by a test, with
 // fakes) and handed to the objects that need it; nothing reaches the platform through globals.
@@ -50,6 +51,7 @@ struct Platform {
     std::shared_ptr<TileUpdater> tileUpdater;                // platform/LiveTile.h
     std::shared_ptr<BackgroundTaskRegistry> backgroundTasks; // platform/BackgroundTasks.h
     std::shared_ptr<SoundOutput> sound;                      // platform/Sound.h
+    std::shared_ptr<EmailManager> mail; // platform/EmailManager.h
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/BackgroundTasks.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DialogTracker.h"
+#include "platform/EmailManager.h"
 #include "platform/Http.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/KeyboardCapabilities.h"
@@ -21,6 +22,7 @@
 #include "shell/AppData.h"
 
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <csignal>
 #include <qcoro/qcorotask.h>
@@ -97,6 +99,9 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform.http = std::make_shared<platform::QtHttp>();
     platform.launcher =
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
+    platform.mail = std::make_shared<platform::DesktopEmailManager>(
+        platform.launcher,
+        [](const QString& program) { return QStandardPaths::findExecutable(program); });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
     platform.tileUpdater = std::make_shared<platform::FileTileUpdater>();

@@ -1,5 +1,6 @@
 #include "ui/AppMainWindow.h"
 
+#include "platform/AppTheme.h"
 #include "platform/LiveTile.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
@@ -32,7 +33,10 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
         return false;
     }
     auto page = std::make_unique<MainPage>(platform_);
+    const bool dark =
+        platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark;
     auto view = std::make_unique<MainPageView>(*page, platform_.strings);
+    view->SetDarkTheme(dark);
     if (!view->Load()) {
         QTextStream(stderr) << view->Errors().join(QLatin1Char('\n')) << '\n';
         return false;
@@ -43,6 +47,7 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
                                 static_cast<int>(MainPage::kMinimumWindowHeight)));
     window.installEventFilter(this);
     if (dialogs_) {
+        dialogs_->SetDarkTheme(dark);
         dialogs_->SetHostWindow(&window);
         dialogs_->SetGamepads(platform_.gamepads);
     }

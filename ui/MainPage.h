@@ -657,6 +657,52 @@ public:
     void LinkSpeedErrorMessageButton_Click(platform::ui::Element* sender,
                                            const platform::ui::RoutedEventArgs& e);
 
+    // ---- Theme and language choice (MainPageThemeLanguage.cpp) ----
+    void ChangeComboBoxLanguageString();
+    bool LanguageIsInstalled(const QString& langString) const;
+    QCoro::Task<> ThemeAutoComboBoxItem_Tapped();
+    QCoro::Task<> ThemeLightComboBoxItem_Tapped();
+    QCoro::Task<> ThemeDarkComboBoxItem_Tapped();
+    QCoro::Task<> LanguageAutoComboBoxItem_Tapped();
+    QCoro::Task<> LanguageWarningMessageBox(QString languageCode);
+    // The name of the language of a tag, in that language.
+    static QString LanguageDisplayName(const QString& tag);
+    // The languages the app ships texts for; a test may set its own before the page starts.
+    static QStringList ShippedLanguages();
+    QStringList manifestLanguages = ShippedLanguages();
+
+    // ---- Help pages and the feedback mail (MainPageHelp.cpp) ----
+    // What the feedback mail tells about the app and the machine.
+    struct FeedbackMailFacts {
+        QString displayName;
+        QString appVersion;
+        QString deviceFamily;
+        QString deviceFamilyVersion;
+        QString architecture;
+        QString manufacturer;
+        // "" when the name lookup failed.
+        QString modelName;
+        QString productName;
+        // The Wi-Fi backend and the adapter in use (with its driver where known).
+        QString wifi;
+    };
+    static QString FeedbackMailBody(const FeedbackMailFacts& facts);
+    // The processor architecture of the build, as the mail names it ("X64", "ARM64").
+    static QString PackageArchitecture(const QString& buildCpuArchitecture);
+    FeedbackMailFacts GatherFeedbackMailFacts() const;
+    void MailBodyWithSystemInfo(const QString& subject);
+    QCoro::Task<> SendMail(QString subject, QString body);
+    // Opens one of the help pages of AppData in the browser.
+    QCoro::Task<> OpenHelpPage(QString address);
+
+private:
+    QCoro::Task<> ThemeChoiceDialog(QString value, QString buttonKey, QString commandId);
+    QCoro::Task<> LanguageChoiceDialog(QString languageName, QString commandId);
+    QCoro::Task<> ChoiceDialog(platform::MessageDialog dialog);
+    // Set while the page itself selects in the two lists: those selections ask nothing.
+    bool syncingThemeLanguage_ = false;
+
+public:
     // Command-bar view toggles (MainPageViewToggles.cpp).
     void appBarButtonSort_Click(platform::ui::Element* sender,
                                 const platform::ui::RoutedEventArgs& e);

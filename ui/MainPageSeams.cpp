@@ -60,6 +60,7 @@ void MainPage::SyncSettingsToControls() {
     // features are built.
     ChangeRatingItemsSource(false);
     ChangeComboBoxTheme();
+    ChangeComboBoxLanguageString();
     ChangeComboBoxLanguage();
     ChangeButtonSecondaryAdapter();
     ChangeButtonSaveSettings(false);
@@ -90,8 +91,5 @@ void MainPage::ConnectedNetworkUpdater() {}
 void MainPage::UpdateConnectedTabIcon(bool /*isConnected*/) {}
 // No web lookup until the connection's cost is known to allow it.
 void MainPage::ChangeButtonSecondaryAdapter() {}
-void MainPage::IsFeedbackSupported() {}
-void MainPage::ChangeComboBoxTheme() {}
-void MainPage::ChangeComboBoxLanguage() {}
 
 } // namespace Tolvane

@@ -11,6 +11,8 @@ Item {
     id: page
     implicitWidth: 800
     implicitHeight: 760
+    // The theme chosen at start-up; every control and pane below follows it.
+    Universal.theme: darkTheme ? Universal.Dark : Universal.Light
 
     Rectangle {
         anchors.fill: parent

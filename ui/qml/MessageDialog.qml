@@ -15,6 +15,9 @@ Item {
     required property int defaultIndex
     required property int cancelIndex
     property int current: defaultIndex >= 0 ? defaultIndex : 0
+    // The page's theme: the dialog hangs off the window, outside the page's items.
+    property bool darkTheme: false
+    Universal.theme: darkTheme ? Universal.Dark : Universal.Light
 
     z: 1000000
 
