@@ -21,6 +21,7 @@ class Gamepads;
 class KeyboardCapabilities;
 class WiFiBackendStatus;
 class DialogTracker;
+class DisplayRequest;
 
 // Everything the app reaches outside its own logic. Made once at start-up (or by a test, with
 // fakes) and handed to the objects that need it; nothing reaches the platform through globals.
@@ -43,6 +44,8 @@ struct Platform {
     std::shared_ptr<WiFiBackendStatus> wifiBackend;         // platform/WiFiBackendStatus.h
     // The same object as `dialogs` when dialogs are tracked (platform/DialogTracker.h).
     std::shared_ptr<DialogTracker> dialogTracker;
+    // Null where the display cannot be kept on (platform/DisplayRequest.h).
+    std::shared_ptr<DisplayRequest> displayRequest;
 };
 
 } // namespace platform

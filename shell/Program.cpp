@@ -12,6 +12,7 @@
 #include "platform/SdlGamepads.h"
 #include "platform/WiFiBackend.h"
 #include "platform/linux/LinuxWiFiBackend.h"
+#include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 
@@ -94,6 +95,8 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
+    platform.displayRequest =
+        std::make_shared<platform::ScreenSaverDisplayRequest>(QDBusConnection::sessionBus());
     if (withInputDevices) {
         platform.gamepads = std::make_shared<platform::SdlGamepads>(*platform.scheduler);
         platform.keyboard = std::make_shared<platform::LinuxKeyboardCapabilities>();
