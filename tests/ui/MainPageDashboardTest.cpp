@@ -42,7 +42,9 @@ struct DashboardFixture : PageFixture {
         return item;
     }
 
-    void Disconnect() { p.networkData->connectedItem = std::make_shared<Connectivity::WiFi::NetworkItem>(); }
+    void Disconnect() {
+        p.networkData->connectedItem = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    }
 
     void Rate(double connectedRating, double recommendedRating, double recommendedGhz) {
         auto connected = std::make_shared<Connectivity::WiFi::ChannelItem>();
@@ -68,13 +70,13 @@ TEST_P(MeterPercentTest, MapsTheSignalBetweenTheBorders) {
     EXPECT_NEAR(Tolvane::MainPage::MeterPercent(c.rssi, c.minRssi, c.maxRssi), c.percent, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Borders, MeterPercentTest,
-                         testing::Values(MeterCase{-10, -100, -10, 100}, MeterCase{-5, -100, -10, 100},
-                                         MeterCase{-100, -100, -10, 0}, MeterCase{-55, -100, -10, 50},
-                                         MeterCase{-30, -100, -10, 77.78},
-                                         MeterCase{-70, -100, -10, 33.33},
-                                         // Equal borders leave nothing in between.
-                                         MeterCase{-50, -50, -50, 100}, MeterCase{-60, -50, -50, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Borders, MeterPercentTest,
+    testing::Values(MeterCase{-10, -100, -10, 100}, MeterCase{-5, -100, -10, 100},
+                    MeterCase{-100, -100, -10, 0}, MeterCase{-55, -100, -10, 50},
+                    MeterCase{-30, -100, -10, 77.78}, MeterCase{-70, -100, -10, 33.33},
+                    // Equal borders leave nothing in between.
+                    MeterCase{-50, -50, -50, 100}, MeterCase{-60, -50, -50, 0}));
 
 struct ScoreCase {
     const char* name;
@@ -152,7 +154,8 @@ TEST_P(ArcTest, RunsCounterClockwiseFromTheTopWithADotInEveryLocale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, ArcTest,
-                         testing::Values(ArcCase{0, {50, 0}, {50, 0}}, ArcCase{90, {0, 50}, {0, 50}},
+                         testing::Values(ArcCase{0, {50, 0}, {50, 0}},
+                                         ArcCase{90, {0, 50}, {0, 50}},
                                          ArcCase{180, {50, 100}, {50, 100}},
                                          ArcCase{270, {50, 100}, {100, 50}},
                                          ArcCase{360, {50, 100}, {50, 0}}));
@@ -228,7 +231,8 @@ TEST_F(DashboardFixture, TheMeterTickActsOnlyOnAConnectedRow) {
     p.AnalyzeManufacturerStackPanel->SetVisibility(Visibility::Collapsed);
     p.TimerSignalMeter_Tick();
     EXPECT_EQ(p.AnalyzePublicIpStackPanel->Visibility(), Visibility::Visible);
-    EXPECT_EQ(p.AnalyzePublicIpLabel->Text(), p.GetStringFromResource("ConnectedDetailsPublicIpv6"));
+    EXPECT_EQ(p.AnalyzePublicIpLabel->Text(),
+              p.GetStringFromResource("ConnectedDetailsPublicIpv6"));
     EXPECT_EQ(p.AnalyzeManufacturer->Text(), QStringLiteral("Vendor, SE"));
     EXPECT_TRUE(p.timerSignalMeter->IsEnabled());
     // Another tab stops it for good.
@@ -242,8 +246,8 @@ struct LinkSpeedFixture : DashboardFixture {
         std::make_shared<fakes::FakeNetworkAdapter>(QStringLiteral("wlan0"));
     LinkSpeedFixture() {
         p.appSettings->SetShowLinkSpeed(true);
-        p.wiFiScan->connectionProfile =
-            fakes::MakeProfile(QStringLiteral("Net 0"), adapter, platform::NetworkConnectivityLevel::InternetAccess);
+        p.wiFiScan->connectionProfile = fakes::MakeProfile(
+            QStringLiteral("Net 0"), adapter, platform::NetworkConnectivityLevel::InternetAccess);
     }
     void Rates(double inMbps, double outMbps) {
         adapter->inbound = static_cast<std::uint64_t>(inMbps * 1e6);

@@ -14,7 +14,8 @@ using Tolvane::MainPage;
 // A page as it is after start-up: the controls hold the stored values, and the display can be
 // kept on through a fake.
 struct SettingsFixture : PageFixture {
-    std::shared_ptr<fakes::FakeDisplayRequest> display = std::make_shared<fakes::FakeDisplayRequest>();
+    std::shared_ptr<fakes::FakeDisplayRequest> display =
+        std::make_shared<fakes::FakeDisplayRequest>();
 
     SettingsFixture() { platform.displayRequest = display; }
 
@@ -30,7 +31,9 @@ struct SettingsFixture : PageFixture {
         page.reset();
         return Start();
     }
-    SettingValue StoredValue(const char* key) const { return settings->values.at(QString::fromLatin1(key)); }
+    SettingValue StoredValue(const char* key) const {
+        return settings->values.at(QString::fromLatin1(key));
+    }
 };
 
 struct SettingCase {
@@ -55,9 +58,10 @@ TEST_P(SettingRoundTrip, TheChangeIsStoredAndShownAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, SettingRoundTrip,
     testing::Values(
-        SettingCase{"KeepDisplayOn", [](MainPage& p) { p.AutoDisplayOffToggleSwitch->ReportToggle(); },
-                    "displayStaysOn", true,
-                    [](MainPage& p) { return p.AutoDisplayOffToggleSwitch->IsOn() && p.displayIsOn; }},
+        SettingCase{
+            "KeepDisplayOn", [](MainPage& p) { p.AutoDisplayOffToggleSwitch->ReportToggle(); },
+            "displayStaysOn", true,
+            [](MainPage& p) { return p.AutoDisplayOffToggleSwitch->IsOn() && p.displayIsOn; }},
         SettingCase{"OrientationLock",
                     [](MainPage& p) { p.OrientationToPortraitToggleSwitch->ReportToggle(); },
                     "forcePortraitOrientation", true,
@@ -73,56 +77,67 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "useDisplayOrientation", QStringLiteral("LandscapeFlipped"),
                     [](MainPage& p) {
-                        return p.RotationComboBox->SelectedIndex() == 3 && p.preferredOrientations == 4;
+                        return p.RotationComboBox->SelectedIndex() == 3 &&
+                               p.preferredOrientations == 4;
                     }},
-        SettingCase{"Interval", [](MainPage& p) { p.PerformanceIntervalValueDbmSlider->ReportValue(5); },
+        SettingCase{"Interval",
+                    [](MainPage& p) { p.PerformanceIntervalValueDbmSlider->ReportValue(5); },
                     "intervalValue", std::int32_t{5},
                     [](MainPage& p) {
-                        return p.PerformanceIntervalValueDbmSlider->Value() == 5 && p.delayInMsNormal == 500;
+                        return p.PerformanceIntervalValueDbmSlider->Value() == 5 &&
+                               p.delayInMsNormal == 500;
                     }},
-        SettingCase{"ProcessedNetworks",
-                    [](MainPage& p) { p.PerformanceProcessedNetworksValueDbmSlider->ReportValue(20); },
-                    "processedNetworksPerChannelValue", std::int32_t{20},
-                    [](MainPage& p) {
-                        return p.PerformanceProcessedNetworksValueDbmSlider->Value() == 20 &&
-                               p.PerformanceProcessedNetworksCountTextBlock->Visibility() ==
-                                   Visibility::Visible &&
-                               p.ProcessedNetworksLimit() == 20;
-                    }},
-        SettingCase{"UpperBorder",
-                    [](MainPage& p) { p.SignalStrengthUpperBorderDbmToZeroToggleSwitch->ReportToggle(); },
-                    "maxRssi", 0.0,
-                    [](MainPage& p) {
-                        return p.SignalStrengthUpperBorderDbmToZeroToggleSwitch->IsOn() &&
-                               p.networkData->maxRssi == 0.0;
-                    }},
-        SettingCase{"LowerBorder",
-                    [](MainPage& p) { p.SignalStrengthLowerBorderValueDbmSlider->ReportValue(-80); },
-                    "minRssi", -80.0,
-                    [](MainPage& p) {
-                        return p.SignalStrengthLowerBorderValueDbmSlider->Value() == -80 &&
-                               p.networkData->minRssi == -80;
-                    }},
+        SettingCase{
+            "ProcessedNetworks",
+            [](MainPage& p) { p.PerformanceProcessedNetworksValueDbmSlider->ReportValue(20); },
+            "processedNetworksPerChannelValue", std::int32_t{20},
+            [](MainPage& p) {
+                return p.PerformanceProcessedNetworksValueDbmSlider->Value() == 20 &&
+                       p.PerformanceProcessedNetworksCountTextBlock->Visibility() ==
+                           Visibility::Visible &&
+                       p.ProcessedNetworksLimit() == 20;
+            }},
+        SettingCase{
+            "UpperBorder",
+            [](MainPage& p) { p.SignalStrengthUpperBorderDbmToZeroToggleSwitch->ReportToggle(); },
+            "maxRssi", 0.0,
+            [](MainPage& p) {
+                return p.SignalStrengthUpperBorderDbmToZeroToggleSwitch->IsOn() &&
+                       p.networkData->maxRssi == 0.0;
+            }},
+        SettingCase{
+            "LowerBorder",
+            [](MainPage& p) { p.SignalStrengthLowerBorderValueDbmSlider->ReportValue(-80); },
+            "minRssi", -80.0,
+            [](MainPage& p) {
+                return p.SignalStrengthLowerBorderValueDbmSlider->Value() == -80 &&
+                       p.networkData->minRssi == -80;
+            }},
         SettingCase{"BuzzerVolume", [](MainPage& p) { p.BuzzerVolumeSlider->ReportValue(40); },
                     "buzzerVolume", 40.0,
                     [](MainPage& p) { return p.BuzzerVolumeSlider->Value() == 40; }},
         SettingCase{"Trapezoids", [](MainPage& p) { p.GraphViewToggleSwitch->ReportToggle(); },
-                    "useTrapezoid", true, [](MainPage& p) { return p.GraphViewToggleSwitch->IsOn(); }},
+                    "useTrapezoid", true,
+                    [](MainPage& p) { return p.GraphViewToggleSwitch->IsOn(); }},
         SettingCase{"FadedOpacity", [](MainPage& p) { p.MinGraphOpacitySlider->ReportValue(35); },
                     "useFadingGraphsOpacityInPercent", 35.0,
                     [](MainPage& p) { return p.MinGraphOpacitySlider->Value() == 35; }},
         SettingCase{"History", [](MainPage& p) { p.MaxOutOfRangeTimeSlider->ReportValue(90); },
                     "maxGraphTimeInMinutes", 1.5,
                     [](MainPage& p) {
-                        return p.MaxOutOfRangeTimeSlider->Value() == 90 && p.networkData->maxMinutes == 1.5;
+                        return p.MaxOutOfRangeTimeSlider->Value() == 90 &&
+                               p.networkData->maxMinutes == 1.5;
                     }},
-        SettingCase{"ShortSecurity", [](MainPage& p) { p.SimpleEncryptionToggleSwitch->ReportToggle(); },
+        SettingCase{"ShortSecurity",
+                    [](MainPage& p) { p.SimpleEncryptionToggleSwitch->ReportToggle(); },
                     "showSimpleEncryption", true,
                     [](MainPage& p) {
-                        return p.SimpleEncryptionToggleSwitch->IsOn() && p.networkData->showSimpleEncryption;
+                        return p.SimpleEncryptionToggleSwitch->IsOn() &&
+                               p.networkData->showSimpleEncryption;
                     }},
         SettingCase{"AutoSorting", [](MainPage& p) { p.ListSortingToggleSwitch->ReportToggle(); },
-                    "isAutoSorting", true, [](MainPage& p) { return p.ListSortingToggleSwitch->IsOn(); }},
+                    "isAutoSorting", true,
+                    [](MainPage& p) { return p.ListSortingToggleSwitch->IsOn(); }},
         SettingCase{"LiveTile", [](MainPage& p) { p.EnableLiveTileToggleSwitch->ReportToggle(); },
                     "enableLiveTile", false,
                     [](MainPage& p) { return !p.EnableLiveTileToggleSwitch->IsOn(); }}),
@@ -172,11 +187,13 @@ TEST_F(SettingsFixture, SlidersStoreNothingBeforeStartUpHasFinished) {
 TEST_F(SettingsFixture, LeavingNoLimitWarnsAndTheTopOfTheSliderMeansNoLimit) {
     auto& p = Start();
     const double top = p.PerformanceProcessedNetworksValueDbmSlider->Maximum();
-    ASSERT_EQ(StoredValue("processedNetworksPerChannelValue"), SettingValue{static_cast<std::int32_t>(top)});
+    ASSERT_EQ(StoredValue("processedNetworksPerChannelValue"),
+              SettingValue{static_cast<std::int32_t>(top)});
     EXPECT_EQ(p.ProcessedNetworksLimit(), 0) << "the model knows no limit as 0";
     p.PerformanceProcessedNetworksValueDbmSlider->ReportValue(top - 10);
     ASSERT_EQ(dialogs->ShownCount(), 1U);
-    EXPECT_EQ(dialogs->Last().Title, p.GetStringFromResource("MessageBoxProcessedNetworksWarningTitle"));
+    EXPECT_EQ(dialogs->Last().Title,
+              p.GetStringFromResource("MessageBoxProcessedNetworksWarningTitle"));
     dialogs->Answer(QString());
     EXPECT_EQ(p.ProcessedNetworksLimit(), static_cast<std::int32_t>(top - 10));
     p.PerformanceProcessedNetworksValueDbmSlider->ReportValue(top);
@@ -193,7 +210,8 @@ TEST_F(SettingsFixture, APhoneHidesTheFlippedPortraitButKeepsTheStoredRotation) 
     auto& p = Start();
     EXPECT_EQ(p.RotationPortraitFlippedComboBoxItem->Visibility(), Visibility::Collapsed);
     EXPECT_EQ(p.RotationComboBox->SelectedIndex(), 3);
-    EXPECT_EQ(StoredValue("useDisplayOrientation"), SettingValue{QStringLiteral("LandscapeFlipped")});
+    EXPECT_EQ(StoredValue("useDisplayOrientation"),
+              SettingValue{QStringLiteral("LandscapeFlipped")});
 }
 
 struct AdapterFixture : SettingsFixture {
@@ -258,7 +276,8 @@ TEST_F(SettingsFixture, ARefusedDisplayRequestTurnsTheSettingOffAndSaysSo) {
     EXPECT_EQ(StoredValue("displayStaysOn"), SettingValue{false});
     EXPECT_FALSE(p.displayIsOn);
     ASSERT_EQ(dialogs->ShownCount(), 1U);
-    EXPECT_TRUE(dialogs->Last().Content.startsWith(p.GetStringFromResource("MessageBoxDisplayStayOnError")));
+    EXPECT_TRUE(dialogs->Last().Content.startsWith(
+        p.GetStringFromResource("MessageBoxDisplayStayOnError")));
     dialogs->Answer(QStringLiteral("OK"));
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
 }
@@ -271,7 +290,8 @@ TEST_F(SettingsFixture, ARefusedReleaseKeepsTheRequestAndSaysSo) {
     p.AutoDisplayOffToggleSwitch->ReportToggle();
     EXPECT_TRUE(p.displayIsOn);
     ASSERT_EQ(dialogs->ShownCount(), 1U);
-    EXPECT_TRUE(dialogs->Last().Content.startsWith(p.GetStringFromResource("MessageBoxDisplayStayOffError")));
+    EXPECT_TRUE(dialogs->Last().Content.startsWith(
+        p.GetStringFromResource("MessageBoxDisplayStayOffError")));
     dialogs->Answer(QStringLiteral("OK"));
 }
 

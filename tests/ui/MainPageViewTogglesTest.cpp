@@ -44,14 +44,12 @@ TEST_P(ToggleRoundTrip, APressIsStoredAndShownAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, ToggleRoundTrip,
     testing::Values(
-        ToggleCase{"Band", "frequencyIsLowBand",
-                   [](MainPage& p) { return p.appBarButtonBand; },
-                   [](MainPage& p) { return p.appBarButtonBand->Label() == QLatin1String("5 GHz"); }},
-        ToggleCase{"View", "channelIsGraphView",
-                   [](MainPage& p) { return p.appBarButtonView; },
-                   [](MainPage& p) {
-                       return p.appBarButtonView->IconGlyph() == QString(QChar(0xE605));
-                   }},
+        ToggleCase{
+            "Band", "frequencyIsLowBand", [](MainPage& p) { return p.appBarButtonBand; },
+            [](MainPage& p) { return p.appBarButtonBand->Label() == QLatin1String("5 GHz"); }},
+        ToggleCase{
+            "View", "channelIsGraphView", [](MainPage& p) { return p.appBarButtonView; },
+            [](MainPage& p) { return p.appBarButtonView->IconGlyph() == QString(QChar(0xE605)); }},
         ToggleCase{"Details", "isAdvancedMode",
                    [](MainPage& p) { return p.appBarButtonShowMoreData; },
                    [](MainPage& p) {
@@ -65,18 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
                               p.RatingPaneChannelBandwidthErrorGrid->Visibility() ==
                                   Visibility::Visible;
                    }},
-        ToggleCase{"NetworkCount", "showNetworkCountPerChannelInGraph",
-                   [](MainPage& p) { return p.appBarButtonNetworkIdShowNetworkCount; },
-                   [](MainPage& p) { return p.appBarButtonNetworkIdShowNetworkCount->IsChecked(); }},
-        ToggleCase{"BetterChannel", "showRecommendChannelInGraph",
-                   [](MainPage& p) { return p.appBarButtonNetworkIdMarkBetterChannel; },
-                   [](MainPage& p) { return p.appBarButtonNetworkIdMarkBetterChannel->IsChecked(); }},
+        ToggleCase{
+            "NetworkCount", "showNetworkCountPerChannelInGraph",
+            [](MainPage& p) { return p.appBarButtonNetworkIdShowNetworkCount; },
+            [](MainPage& p) { return p.appBarButtonNetworkIdShowNetworkCount->IsChecked(); }},
+        ToggleCase{
+            "BetterChannel", "showRecommendChannelInGraph",
+            [](MainPage& p) { return p.appBarButtonNetworkIdMarkBetterChannel; },
+            [](MainPage& p) { return p.appBarButtonNetworkIdMarkBetterChannel->IsChecked(); }},
         ToggleCase{"Fading", "useFadingGraphs",
                    [](MainPage& p) { return p.appBarButtonNetworkIdFadeGraphs; },
                    [](MainPage& p) { return p.appBarButtonNetworkIdFadeGraphs->IsChecked(); }},
-        ToggleCase{"DashboardMode", "showLinkSpeed",
-                   [](MainPage& p) { return p.appBarButtonDashboardMode; },
-                   [](MainPage& p) { return p.DashboardCircleModeSign->Text() == QLatin1String("/"); }}),
+        ToggleCase{
+            "DashboardMode", "showLinkSpeed",
+            [](MainPage& p) { return p.appBarButtonDashboardMode; },
+            [](MainPage& p) { return p.DashboardCircleModeSign->Text() == QLatin1String("/"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaceCase {
@@ -99,7 +100,8 @@ TEST_P(FaceTest, NamesWhatAPressWillDo) {
     p.appSettings->SetIsAdvancedMode(c.state);
     c.face(p, c.invert);
     const QString label = QString::fromLatin1(c.label);
-    EXPECT_EQ(c.button(p)->Label(), label.front().isDigit() ? label : p.GetStringFromResource(label));
+    EXPECT_EQ(c.button(p)->Label(),
+              label.front().isDigit() ? label : p.GetStringFromResource(label));
     EXPECT_EQ(c.button(p)->IconGlyph(), QString(QChar(c.glyph)));
 }
 
@@ -117,12 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaceCase{"BuzzerOff", kBuzzer, kBuzzerButton, false, false, "CommandBarBuzzerOn", 0xE767},
         FaceCase{"BuzzerOn", kBuzzer, kBuzzerButton, true, false, "CommandBarBuzzerOff", 0xE74F},
-        FaceCase{"BuzzerInverted", kBuzzer, kBuzzerButton, false, true, "CommandBarBuzzerOff", 0xE74F},
+        FaceCase{"BuzzerInverted", kBuzzer, kBuzzerButton, false, true, "CommandBarBuzzerOff",
+                 0xE74F},
         FaceCase{"LowBand", kBand, kBandButton, true, false, "5 GHz", 0xE600},
         FaceCase{"HighBand", kBand, kBandButton, false, false, "2.4 GHz", 0xE601},
         FaceCase{"LowBandInverted", kBand, kBandButton, true, true, "2.4 GHz", 0xE601},
-        FaceCase{"Momentary", kView, kViewButton, false, false, "CommandBarViewGraphOverTime", 0xE604},
-        FaceCase{"OverTime", kView, kViewButton, true, false, "CommandBarViewGraphMomentary", 0xE605},
+        FaceCase{"Momentary", kView, kViewButton, false, false, "CommandBarViewGraphOverTime",
+                 0xE604},
+        FaceCase{"OverTime", kView, kViewButton, true, false, "CommandBarViewGraphMomentary",
+                 0xE605},
         FaceCase{"FewDetails", kDetails, kDetailsButton, false, false,
                  "CommandBarShowMoreDataShowMore", 0xE8C4},
         FaceCase{"AllDetails", kDetails, kDetailsButton, true, false,
