@@ -981,6 +981,8 @@ public:
     void ChangeSliderMinGraphOpacity();
     void ChangeSliderMaxOutOfRangeTime();
     void ChangeSliderPerformanceProcessedNetworks();
+    // The value beside each slider of the pane.
+    void ShowSliderValues();
     QCoro::Task<> DoDisplayTurnOnOrOff();
     // Gives up the display request at once, for suspension and exit.
     void ReleaseDisplayRequest();

@@ -6,6 +6,7 @@
 #include "shell/AppData.h"
 
 #include <cmath>
+#include <functional>
 
 // The settings pane: each control's handler stores its value and applies it at once, and its
 // start-up sync (ChangeButton..., ChangeSlider...) copies the stored value back into the control.
@@ -60,6 +61,34 @@ void MainPage::SyncSettingsToControls() {
     ChangeSliderMinGraphOpacity();
     ChangeButtonDashboardMode();
     ChangeButtonBuzzer(false);
+    ShowSliderValues();
+}
+
+void MainPage::ShowSliderValues() {
+    // Each slider's value beside it, as it moves (by the user or by a sync). The runs are
+    // written again on every change: connecting twice shows the same text twice over, no more.
+    const auto follow = [this](platform::ui::Slider* slider, platform::ui::Run* run,
+                               std::function<QString(double)> text) {
+        run->SetText(text(slider->Value()));
+        connect(slider, &platform::ui::RangeBase::ValueChanged, run,
+                [run, text](const platform::ui::RangeBaseValueChangedEventArgs& e) {
+                    run->SetText(text(e.NewValue));
+                });
+    };
+    const auto whole = [](const char* unit) {
+        return [unit](double v) { return QString::number(Whole(v)) + QLatin1String(unit); };
+    };
+    follow(SignalStrengthLowerBorderValueDbmSlider, SignalStrengthLowerBorderValueTextBlock,
+           whole(" dBm"));
+    follow(MinGraphOpacitySlider, MinGraphOpacityValueTextBlock, whole(" %"));
+    follow(MaxOutOfRangeTimeSlider, MaxOutOfRangeValueTextBlock, whole(" s"));
+    follow(BuzzerVolumeSlider, BuzzerVolumeValueTextBlock, whole(" %"));
+    follow(PerformanceProcessedNetworksValueDbmSlider, PerformanceProcessedNetworksValueTextBlock,
+           whole(""));
+    follow(PerformanceIntervalValueDbmSlider, PerformanceIntervalValueTextBlock, [this](double v) {
+        return QString::number(v >= 1.0 ? Whole(v) * 100 : delayInMsNormalStandardValue) +
+               QStringLiteral(" ms");
+    });
 }
 
 // ---- Switches ----

@@ -310,3 +310,19 @@ TEST_F(SettingsFixture, TheDisplayIsGivenBackOnSuspensionAndExitAndTakenAgainOnR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsFixture, EachSliderShowsItsValueBesideIt) {
+    auto& p = Start();
+    EXPECT_EQ(p.SignalStrengthLowerBorderValueTextBlock->Text(), QStringLiteral("-100 dBm"));
+    EXPECT_EQ(p.PerformanceIntervalValueTextBlock->Text(), QStringLiteral("50 ms"));
+    p.SignalStrengthLowerBorderValueDbmSlider->ReportValue(-80);
+    p.PerformanceIntervalValueDbmSlider->ReportValue(3);
+    p.MaxOutOfRangeTimeSlider->ReportValue(90);
+    EXPECT_EQ(p.SignalStrengthLowerBorderValueTextBlock->Text(), QStringLiteral("-80 dBm"));
+    EXPECT_EQ(p.PerformanceIntervalValueTextBlock->Text(), QStringLiteral("300 ms"));
+    EXPECT_EQ(p.MaxOutOfRangeValueTextBlock->Text(), QStringLiteral("90 s"));
+}
+
+} // namespace
