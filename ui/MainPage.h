@@ -932,8 +932,6 @@ public:
     void CircleUpdater(double percentage, bool circleIsColored);
     void LinkSpeedUpdater();
     void ChangeButtonDashboardMode();
-    // The meter's fill, 0 to 100, of a signal between the two borders (0 when they are equal).
-    static double MeterPercent(double rssi, double minRssi, double maxRssi);
     // Path markup of the score arc: i degrees counter-clockwise from the top of the circle.
     static QString CalculateCircle(double radius, QPointF initialPoint, int i);
     // "Company, Country", or the company alone.

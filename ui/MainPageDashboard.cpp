@@ -42,21 +42,6 @@ QString WholeMbps(double mbps) {
 
 } // namespace
 
-double MainPage::MeterPercent(double rssi, double minRssi, double maxRssi) {
-    if (rssi >= maxRssi) {
-        return 100.0;
-    }
-    if (rssi <= minRssi) {
-        return 0.0;
-    }
-    const double range = std::abs(maxRssi - minRssi);
-    const double above = std::abs(minRssi - rssi);
-    if (range == 0.0 || above == 0.0) {
-        return 0.0;
-    }
-    return 100.0 / range * above;
-}
-
 QString MainPage::CalculateCircle(double radius, QPointF initialPoint, int i) {
     const QPointF centre(radius, radius);
     const double angle = (270.0 - i) * std::numbers::pi / 180.0;
@@ -109,7 +94,7 @@ void MainPage::SpeedMeterUpdater() {
             const int dbm = static_cast<int>(std::trunc(rssi));
             ChangeBuzzerSpeed(dbm);
             const double full = std::min(WindowWidth() - margin - kMeterInset, kMeterCap);
-            const double percent = MeterPercent(rssi, networkData->minRssi, networkData->maxRssi);
+            const double percent = networkData->RssiPrecentageCalculation(rssi);
             const double bar = full / 100.0 * percent + 12.0;
             DashboardSignalStrengthValue->SetText(QString::number(dbm));
             DashboardSignalStrength->SetMargin(

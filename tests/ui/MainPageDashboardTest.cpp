@@ -60,24 +60,6 @@ struct DashboardFixture : PageFixture {
     }
 };
 
-struct MeterCase {
-    double rssi, minRssi, maxRssi, percent;
-};
-class MeterPercentTest : public testing::TestWithParam<MeterCase> {};
-
-TEST_P(MeterPercentTest, MapsTheSignalBetweenTheBorders) {
-    const MeterCase& c = GetParam();
-    EXPECT_NEAR(Tolvane::MainPage::MeterPercent(c.rssi, c.minRssi, c.maxRssi), c.percent, 0.01);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Borders, MeterPercentTest,
-    testing::Values(MeterCase{-10, -100, -10, 100}, MeterCase{-5, -100, -10, 100},
-                    MeterCase{-100, -100, -10, 0}, MeterCase{-55, -100, -10, 50},
-                    MeterCase{-30, -100, -10, 77.78}, MeterCase{-70, -100, -10, 33.33},
-                    // Equal borders leave nothing in between.
-                    MeterCase{-50, -50, -50, 100}, MeterCase{-60, -50, -50, 0}));
-
 struct ScoreCase {
     const char* name;
     int bars;
