@@ -67,13 +67,13 @@ void MainPage::SyncSettingsToControls() {
 void MainPage::ShowSliderValues() {
     // Each slider's value beside it, as it moves (by the user or by a sync). The runs are
     // written again on every change: connecting twice shows the same text twice over, no more.
-    const auto follow = [this](platform::ui::Slider* slider, platform::ui::Run* run,
-                               std::function<QString(double)> text) {
+    const auto follow = [](platform::ui::Slider* slider, platform::ui::Run* run,
+                           const std::function<QString(double)>& text) {
         run->SetText(text(slider->Value()));
-        connect(slider, &platform::ui::RangeBase::ValueChanged, run,
-                [run, text](const platform::ui::RangeBaseValueChangedEventArgs& e) {
-                    run->SetText(text(e.NewValue));
-                });
+        QObject::connect(slider, &platform::ui::RangeBase::ValueChanged, run,
+                         [run, text](const platform::ui::RangeBaseValueChangedEventArgs& e) {
+                             run->SetText(text(e.NewValue));
+                         });
     };
     const auto whole = [](const char* unit) {
         return [unit](double v) { return QString::number(Whole(v)) + QLatin1String(unit); };

@@ -31,7 +31,7 @@ using platform::Visibility;
 
 class RenderedApp {
 public:
-    explicit RenderedApp(std::shared_ptr<fakes::MemorySettingsContainer> settings) {
+    explicit RenderedApp(const std::shared_ptr<fakes::MemorySettingsContainer>& settings) {
         Tolvane::MainPageView::PrepareApplication();
         auto scheduler = std::make_shared<platform::QtScheduler>();
         platform_.scheduler = scheduler;
