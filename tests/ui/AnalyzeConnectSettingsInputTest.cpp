@@ -8,16 +8,15 @@
 #include "platform/WiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
+#include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSet>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,23 +77,12 @@ public:
     Tolvane::MainPage& Page() { return *window_->Page(); }
     QQuickView& View() { return window_->View()->Window(); }
 
-    static void Spin(int ms) {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-    }
+    static void Spin(int ms) { uidriver::Settle(ms); }
     static bool WaitFor(const std::function<bool()>& condition, int ms = 30000) {
-        QDeadlineTimer deadline(ms);
-        while (!condition() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return condition();
+        return uidriver::WaitUntil(condition, ms);
     }
 
-    QQuickItem* Find(const QString& objectName) {
-        return View().rootObject()->findChild<QQuickItem*>(objectName);
-    }
+    QQuickItem* Find(const QString& objectName) { return uidriver::FindItem(View(), objectName); }
 
     // The point a person would press: the middle of the control inside the named element's
     // renderer (a switch, a button, a text field), or of the renderer itself.
@@ -172,13 +160,7 @@ public:
     void Shoot(const char* name) {
         const QImage image = View().grabWindow();
         ASSERT_FALSE(image.isNull());
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 8) {
-            for (int x = 0; x < image.width(); x += 8) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 8) << "the window is blank";
+        EXPECT_GT(uidriver::Colours(image), 8) << "the window is blank";
         image.save(QStringLiteral(TOLVANE_SCREENSHOT_PATH)
                        .replace(QStringLiteral("tolvane-window"), QString::fromLatin1(name)));
     }
