@@ -326,3 +326,22 @@ TEST_F(SettingsFixture, EachSliderShowsItsValueBesideIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsFixture, TheResetButtonAsksThenWritesTheDefaultsAndEnds) {
+    auto& p = Start();
+    p.GraphViewToggleSwitch->ReportToggle();
+    p.ResetButton->ReportClick();
+    ASSERT_EQ(dialogs->ShownCount(), 1U);
+    dialogs->Answer(QStringLiteral("Cancel"));
+    EXPECT_EQ(StoredValue("useTrapezoid"), SettingValue{true});
+    EXPECT_EQ(lifetime->exitRequests, 0);
+
+    p.ResetButton->ReportClick();
+    dialogs->Answer(QStringLiteral("Reset"));
+    EXPECT_EQ(StoredValue("useTrapezoid"), SettingValue{false});
+    EXPECT_EQ(lifetime->exitRequests, 1);
+}
+
+} // namespace
