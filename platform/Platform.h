@@ -22,6 +22,9 @@ class KeyboardCapabilities;
 class WiFiBackendStatus;
 class DialogTracker;
 class DisplayRequest;
+class TileUpdater;
+class BackgroundTaskRegistry;
+class SoundOutput;
 
 // Everything the app reaches outside its own logic. Made once at start-up (or by a test, with
 // fakes) and handed to the objects that need it; nothing reaches the platform through globals.
@@ -46,6 +49,10 @@ struct Platform {
     std::shared_ptr<DialogTracker> dialogTracker;
     // Null where the display cannot be kept on (platform/DisplayRequest.h).
     std::shared_ptr<DisplayRequest> displayRequest;
+    // The live tile, its background tasks and the buzzer's sound.
+    std::shared_ptr<TileUpdater> tileUpdater;                // platform/LiveTile.h
+    std::shared_ptr<BackgroundTaskRegistry> backgroundTasks; // platform/BackgroundTasks.h
+    std::shared_ptr<SoundOutput> sound;                      // platform/Sound.h
 };
 
 } // namespace platform

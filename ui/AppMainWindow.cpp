@@ -1,11 +1,14 @@
 #include "ui/AppMainWindow.h"
 
+#include "platform/LiveTile.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
+#include "ui/LiveTileTray.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQuickView>
@@ -18,6 +21,7 @@ AppMainWindow::AppMainWindow(platform::Platform& platform,
     : platform_(platform), dialogs_(std::move(dialogs)) {}
 
 AppMainWindow::~AppMainWindow() {
+    tray_.reset();
     // The markup holds pointers to the page's elements: the view goes first.
     view_.reset();
     page_.reset();
@@ -45,6 +49,20 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
     page_ = std::move(page);
     view_ = std::move(view);
     page_->OnNavigatedTo();
+    if (const auto* files = dynamic_cast<platform::FileTileUpdater*>(platform_.tileUpdater.get())) {
+        const MainPage* shown = page_.get();
+        tray_ = std::make_unique<LiveTileTray>(
+            platform_,
+            [shown]() -> std::optional<int> {
+                const auto& connected =
+                    shown->networkData ? shown->networkData->connectedItem : nullptr;
+                if (!connected || !connected->Bssid()) {
+                    return std::nullopt;
+                }
+                return connected->SignalBars();
+            },
+            files->Directory());
+    }
     return true;
 }
 
@@ -71,7 +89,8 @@ UiHost MakeDesktopUiHost() {
     auto dialogs = std::make_shared<std::shared_ptr<QuickDialogService>>();
     UiHost ui;
     ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
-        auto application = std::make_unique<QGuiApplication>(count, values);
+        // A widget application, for the live tile's tray icon; the page itself is Qt Quick.
+        auto application = std::make_unique<QApplication>(count, values);
         // The app ends itself when its window asks to close (after the page's last work).
         QGuiApplication::setQuitOnLastWindowClosed(false);
         MainPageView::PrepareApplication();

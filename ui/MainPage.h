@@ -41,6 +41,10 @@ struct Platform;
 class DisplayRequest;
 } // namespace platform
 
+namespace Tolvane::Audio {
+class PlaySound;
+}
+
 namespace Tolvane {
 
 class NetworkListModel;
@@ -941,8 +945,8 @@ public:
     static inline const QString kSymbolFont = QStringLiteral("Symbols");
     static inline const QString kAppIconFont = QStringLiteral("Icons");
 
-    // The signal buzzer as the dashboard and its command-bar button drive it; the buzzer's
-    // own logic belongs to the companion that plays it (MainPageSeams.cpp until it is built).
+    // The signal buzzer as the dashboard, its command-bar button and the volume slider drive it
+    // (MainPageDashboard.cpp); nothing happens while the page has no player.
     void StartBuzzer();
     void ChangeBuzzerSpeed(int dbm);
     void ChangeBuzzerVolume(double volume);
@@ -1007,6 +1011,16 @@ public:
     // Set while the form's own code changes its inputs: those changes are not the user's, so an
     // untick made by them forgets no network.
     bool connectFormResetting = false;
+    // ==== Buzzer, live tile and rating reminder (MainPageCompanions.cpp, MainPageLiveTile.cpp)
+    // ====
+    std::unique_ptr<Audio::PlaySound> playSound;
+    QCoro::Task<> OpenLiveTileMessageBox(QString content, QString title, bool enableCancel);
+    // Registers the tile's background tasks when the tile is on (idempotent).
+    void RegisterLiveTileAtStartup();
+    // The store's feedback tool; there is none here, so the feedback mail opens instead.
+    void ShowStoreFeedback();
+    // The latest SetLiveTileStatus request; an older one still waiting does nothing more.
+    std::uint64_t liveTileStatusRequest_ = 0;
 
 private:
     // The construction steps of the page's own state, after the markup has loaded.

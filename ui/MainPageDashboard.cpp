@@ -1,5 +1,6 @@
 #include "ui/MainPage.h"
 
+#include "companions/PlaySound.h"
 #include "platform/Connectivity.h"
 #include "shell/AppData.h"
 
@@ -408,6 +409,24 @@ void MainPage::LinkSpeedUpdater() {
     CircleUpdater(percent, percent < 100.0 / 3.0);
     firstTestOfLinkSpeedDone = true;
     DashboardPercentagePath->SetVisibility(VisibleWhen(!failed));
+}
+
+void MainPage::StartBuzzer() {
+    if (playSound) {
+        playSound->StartPlaying();
+    }
+}
+
+void MainPage::ChangeBuzzerSpeed(int dbm) {
+    if (playSound) {
+        playSound->ChangeSpeed(dbm);
+    }
+}
+
+void MainPage::ChangeBuzzerVolume(double volume) {
+    if (playSound) {
+        playSound->ChangeVolume(volume);
+    }
 }
 
 void MainPage::appBarButtonDashboardMode_Click(Element* /*sender*/,

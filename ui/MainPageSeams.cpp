@@ -68,26 +68,8 @@ void MainPage::ChangeButtonHidePaneToggle(bool /*change*/) {}
 void MainPage::ChangeRatingItemsSource(bool /*change*/) {}
 void MainPage::PaneAnimation() {}
 void MainPage::CreateChannelLines() {}
-QCoro::Task<> MainPage::IsAdapterSettings() {
-    co_return;
-}
-QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) {
-    co_return;
-}
 void MainPage::IsFeedbackSupported() {}
 void MainPage::ChangeComboBoxTheme() {}
 void MainPage::ChangeComboBoxLanguage() {}
-bool MainPage::BuzzerIsRepeating() const {
-    return false;
-}
-void MainPage::StopBuzzer() {}
-void MainPage::StartBuzzer() {}
-void MainPage::ChangeBuzzerSpeed(int /*dbm*/) {}
-void MainPage::ChangeBuzzerVolume(double /*volume*/) {}
-void MainPage::CalculateRatingReminder() {}
-QCoro::Task<> MainPage::SetLiveTile(bool /*isConnectivityTrigger*/, bool /*isSuspending*/,
-                                    QString /*publicIpAddress*/, QString /*manufacturer*/) {
-    co_return;
-}
 
 } // namespace Tolvane

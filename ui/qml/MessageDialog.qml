@@ -130,6 +130,15 @@ Item {
                             text: modelData
                             highlighted: index === dialog.defaultIndex
                             onClicked: dialog.finish(index)
+                            // The button that Space presses, marked whether or not the window
+                            // has the input focus (without a window manager it may have none).
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.width: 2
+                                border.color: Universal.foreground
+                                visible: index === dialog.current
+                            }
                         }
                     }
                 }
