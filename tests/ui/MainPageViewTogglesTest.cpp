@@ -165,7 +165,11 @@ TEST_F(PageFixture, TheBuzzerStartsOffAfterEveryStart) {
     p.appBarButtonBuzzer->SetIsEnabled(true);
     p.appBarButtonBuzzer->ReportClick();
     EXPECT_TRUE(p.useBuzzer);
+    EXPECT_TRUE(p.BuzzerIsRepeating());
     EXPECT_EQ(p.appBarButtonBuzzer->IconGlyph(), QString(QChar(0xE74F)));
+    p.appBarButtonBuzzer->ReportClick();
+    EXPECT_FALSE(p.BuzzerIsRepeating());
+    p.appBarButtonBuzzer->ReportClick();
     page.reset();
     auto& again = MakePage();
     again.SyncSettingsToControls();
