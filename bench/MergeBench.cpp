@@ -66,6 +66,6 @@ BENCHMARK(BM_MergeNewSite)
     ->Arg(1000)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 
 } // namespace
