@@ -8,15 +8,19 @@ button), and its CPU time and resident memory are read from /proc over the measu
     scripts/idle-cost.py --tab analyze --seconds 60            # the built-in building
     scripts/idle-cost.py --tab network --aps 1000 --seconds 60 # a generated site
     scripts/idle-cost.py --tab each --seconds 60               # each tab in turn
+    scripts/idle-cost.py --tab network --aps 1000 --frames     # and frame times while scrolling
 
 Prints one line per tab: CPU in % of one core (averaged over the window), resident memory
-at the end and its peak, in MB.
+at the end and its peak, in MB. With --frames, Qt Quick's frame timing is switched on and a
+second line gives the frames drawn during the window (and, on the network tab, while the list
+is scrolled down and up with the wheel): how many, and the longest, in ms.
 """
 
 import argparse
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -77,6 +81,16 @@ def proc_memory(pid):
     return values.get("VmRSS", 0.0), values.get("VmHWM", 0.0)
 
 
+def scroll(env, seconds):
+    """Scrolls the list with the wheel, down for half the time and back up."""
+    subprocess.run(["xdotool", "mousemove", "400", "400"], env=env, check=False)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        button = "5" if end - time.monotonic() > seconds / 2 else "4"
+        subprocess.run(["xdotool", "click", button], env=env, check=False)
+        time.sleep(0.05)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", default=os.path.join(ROOT, "build", "tolvane"))
@@ -87,6 +101,7 @@ def main():
     parser.add_argument("--warmup", type=float, default=15.0)
     parser.add_argument("--display", default=":113")
     parser.add_argument("--shots", help="write a screenshot per tab into this directory")
+    parser.add_argument("--frames", action="store_true", help="report frame times as well")
     args = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="tolvane-cost-")
@@ -114,6 +129,8 @@ def main():
                    XDG_CONFIG_HOME=os.path.join(work, "config"),
                    XDG_STATE_HOME=os.path.join(work, "state"),
                    XDG_CACHE_HOME=os.path.join(work, "cache"))
+        if args.frames:
+            env["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop=true"
         app = subprocess.Popen([args.app], env=env, stdout=subprocess.DEVNULL,
                                stderr=open(os.path.join(work, "app.log"), "w"))
         time.sleep(args.warmup)
@@ -130,8 +147,12 @@ def main():
                 with open(os.path.join(work, "app.log")) as log:
                     sys.stderr.write(log.read()[-4000:])
                 sys.exit("the app ended early (exit %s)" % app.returncode)
+            log_start = os.path.getsize(os.path.join(work, "app.log"))
             cpu0, wall0 = proc_times(app.pid), time.monotonic()
-            time.sleep(args.seconds)
+            if args.frames and tab == "network":
+                scroll(env, args.seconds)
+            else:
+                time.sleep(args.seconds)
             cpu1, wall1 = proc_times(app.pid), time.monotonic()
             rss, peak = proc_memory(app.pid)
             if args.shots:
@@ -142,6 +163,14 @@ def main():
             print("%-8s aps=%-5s cpu=%5.2f %%  rss=%6.1f MB  peak=%6.1f MB  over %.0f s" % (
                 tab, args.aps or "default", 100.0 * (cpu1 - cpu0) / (wall1 - wall0), rss, peak,
                 wall1 - wall0), flush=True)
+            if args.frames:
+                with open(os.path.join(work, "app.log"), errors="replace") as log:
+                    log.seek(log_start)
+                    times = [int(m.group(1)) for m in
+                             re.finditer(r"Frame rendered .*? in (\d+)ms", log.read())]
+                print("%-8s frames=%d longest=%s ms  over 16 ms: %d" % (
+                    tab, len(times), max(times) if times else "-",
+                    sum(1 for t in times if t > 16)), flush=True)
     finally:
         for process in (app, xvfb):
             if process is not None and process.poll() is None:
