@@ -82,6 +82,8 @@ std::chrono::nanoseconds Scheduler::Elapsed() const {
     return std::chrono::milliseconds(Now().toMSecsSinceEpoch());
 }
 
+// By value for the overrides, which keep the callback until the loop runs it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Scheduler::Post(std::function<void()> callback) {
     // Without an event loop of its own the scheduler has no later turn to wait for.
     callback();
