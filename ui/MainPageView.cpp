@@ -24,10 +24,13 @@ namespace {
 // Quick's own software renderer draws this page for a fraction of that.
 bool OnlySoftwareOpenGl() {
     const QDir dri(QStringLiteral("/dev/dri"));
-    const QFileInfoList nodes =
+    QFileInfoList nodes =
         dri.entryInfoList({QStringLiteral("renderD*")}, QDir::System | QDir::Readable);
-    return std::none_of(nodes.begin(), nodes.end(),
-                        [](const QFileInfo& node) { return node.isWritable(); });
+    // NVIDIA's own driver may come without render nodes.
+    nodes.append(QFileInfo(QStringLiteral("/dev/nvidiactl")));
+    return std::none_of(nodes.begin(), nodes.end(), [](const QFileInfo& node) {
+        return node.exists() && node.isReadable() && node.isWritable();
+    });
 }
 
 } // namespace
