@@ -125,6 +125,8 @@ def main():
         xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x800x24", "-nolisten",
                                  "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
+        if xvfb.poll() is not None:
+            sys.exit("Xvfb could not start on %s (is the display in use?)" % args.display)
         env = dict(os.environ, DISPLAY=args.display, QT_QPA_PLATFORM="xcb", TOLVANE_WIFI=wifi,
                    XDG_CONFIG_HOME=os.path.join(work, "config"),
                    XDG_STATE_HOME=os.path.join(work, "state"),
