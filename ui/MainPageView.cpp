@@ -36,6 +36,11 @@ bool OnlySoftwareOpenGl() {
 } // namespace
 
 void MainPageView::PrepareApplication() {
+    static bool prepared = false;
+    if (prepared) {
+        return;
+    }
+    prepared = true;
     QQuickStyle::setStyle(QStringLiteral("Universal"));
     // A renderer the user chose stays.
     const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
@@ -67,6 +72,7 @@ bool MainPageView::Load() {
     QQmlContext* context = view_->engine()->rootContext();
     context->setContextProperty(QStringLiteral("nameScope"), &page_.Names());
     context->setContextProperty(QStringLiteral("strings"), strings_.get());
+    context->setContextProperty(QStringLiteral("darkTheme"), darkTheme_);
     view_->setSource(QUrl(QStringLiteral("qrc:/ui/qml/MainPage.qml")));
     if (view_->status() != QQuickView::Ready) {
         for (const auto& error : view_->errors()) {

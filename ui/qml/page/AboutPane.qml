@@ -15,13 +15,18 @@ SplitViewRenderer {
             PaneHeader {
                 objectName: "AboutAboutThisAppHeaderTextBlock"
             }
-            Row {
+            // The version line names the Wi-Fi backend too: it wraps within the pane.
+            RowLayout {
+                Layout.fillWidth: true
                 spacing: 6
                 StaticText {
                     key: "About.Version"
+                    Layout.alignment: Qt.AlignTop
                 }
                 RunRenderer {
                     objectName: "TextBlockAppVersionInAbout"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                 }
             }
             Row {
@@ -95,6 +100,27 @@ SplitViewRenderer {
                 ButtonRenderer {
                     objectName: "FaqButton"
                 }
+            }
+
+            // What the app is built with, and the licences that ask to be named.
+            StaticText {
+                key: "About.Licences"
+                text: strings.get(key).toLocaleUpperCase()
+                textStyle: "header"
+                font.bold: true
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+            }
+            StaticText {
+                key: "About.LicenceParts"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            StaticText {
+                key: "About.LicenceIconFont"
+                textStyle: "caption"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
             }
         }
     }
