@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,34 +33,59 @@ struct ListChange {
 enum class ListPhase : std::uint8_t { AboutToChange, Changed };
 
 // A list of shared items that tells its observers of every insertion, removal, move,
-// replacement and clearing. Indexing is constant-time. Out-of-range positions are refused
-// (the call returns false and nothing is told) rather than undefined: callers work through
-// these lists across pauses in which other code may have changed them.
+// replacement and clearing. Out-of-range positions are refused (the call returns false and
+// nothing is told) rather than undefined: callers work through these lists across pauses in
+// which other code may have changed them.
+//
+// The items are kept in blocks of a few hundred, so that inserting or removing in the middle
+// of a long list moves one block's items rather than every later one: building a list of N
+// items in any order costs O(N) moves per block, not O(N^2). Indexing finds the block by a
+// binary search over the blocks' starts. Items() and iteration read a contiguous copy that is
+// made again after a change, when first asked for.
 template <typename T> class ObservableList {
 public:
     using Item = std::shared_ptr<T>;
     using Observers = Subscribers<const ListChange&, ListPhase>;
 
-    qsizetype Count() const { return static_cast<qsizetype>(items_.size()); }
-    bool IsEmpty() const { return items_.empty(); }
+    qsizetype Count() const { return count_; }
+    bool IsEmpty() const { return count_ == 0; }
 
     // Precondition: 0 <= index < Count().
     const Item& operator[](qsizetype index) const {
-        return items_[static_cast<std::size_t>(index)];
+        const std::size_t block = BlockOf(index);
+        return blocks_[block][static_cast<std::size_t>(index - starts_[block])];
     }
     // A null item when the index is out of range.
     Item At(qsizetype index) const {
-        return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : Item{};
+        return index >= 0 && index < count_ ? (*this)[index] : Item{};
     }
 
-    auto begin() const { return items_.cbegin(); }
-    auto end() const { return items_.cend(); }
-    const std::vector<Item>& Items() const { return items_; }
+    auto begin() const { return Items().cbegin(); }
+    auto end() const { return Items().cend(); }
+    // The items in order. The reference stays valid, but it shows the list as it was when it
+    // was asked for until it is asked for again after a change.
+    const std::vector<Item>& Items() const {
+        if (!flatValid_) {
+            flat_.clear();
+            flat_.reserve(static_cast<std::size_t>(count_));
+            for (const auto& block : blocks_) {
+                flat_.insert(flat_.end(), block.begin(), block.end());
+            }
+            flatValid_ = true;
+        }
+        return flat_;
+    }
 
     // -1 when the item is not in the list (compared by identity).
     qsizetype IndexOf(const Item& item) const {
-        const auto it = std::find(items_.begin(), items_.end(), item);
-        return it == items_.end() ? -1 : static_cast<qsizetype>(it - items_.begin());
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            const auto& block = blocks_[b];
+            const auto it = std::find(block.begin(), block.end(), item);
+            if (it != block.end()) {
+                return starts_[b] + static_cast<qsizetype>(it - block.begin());
+            }
+        }
+        return -1;
     }
     bool Contains(const Item& item) const { return IndexOf(item) >= 0; }
 
@@ -72,7 +98,7 @@ public:
         }
         const ListChange change{ListAction::Insert, index, -1};
         observers_.Raise(change, ListPhase::AboutToChange);
-        items_.insert(items_.begin() + index, std::move(item));
+        Put(index, std::move(item));
         observers_.Raise(change, ListPhase::Changed);
         return true;
     }
@@ -83,7 +109,7 @@ public:
         }
         const ListChange change{ListAction::Remove, index, -1};
         observers_.Raise(change, ListPhase::AboutToChange);
-        items_.erase(items_.begin() + index);
+        Take(index);
         observers_.Raise(change, ListPhase::Changed);
         return true;
     }
@@ -101,12 +127,7 @@ public:
         }
         const ListChange change{ListAction::Move, from, to};
         observers_.Raise(change, ListPhase::AboutToChange);
-        const auto first = items_.begin();
-        if (from < to) {
-            std::rotate(first + from, first + from + 1, first + to + 1);
-        } else {
-            std::rotate(first + to, first + from, first + from + 1);
-        }
+        Put(to, Take(from));
         observers_.Raise(change, ListPhase::Changed);
         return true;
     }
@@ -117,7 +138,9 @@ public:
         }
         const ListChange change{ListAction::Replace, index, -1};
         observers_.Raise(change, ListPhase::AboutToChange);
-        items_[static_cast<std::size_t>(index)] = std::move(item);
+        const std::size_t block = BlockOf(index);
+        blocks_[block][static_cast<std::size_t>(index - starts_[block])] = std::move(item);
+        flatValid_ = false;
         observers_.Raise(change, ListPhase::Changed);
         return true;
     }
@@ -126,7 +149,10 @@ public:
     void Clear() {
         const ListChange change{ListAction::Reset, -1, -1};
         observers_.Raise(change, ListPhase::AboutToChange);
-        items_.clear();
+        blocks_.clear();
+        starts_.clear();
+        count_ = 0;
+        flatValid_ = false;
         observers_.Raise(change, ListPhase::Changed);
     }
 
@@ -137,7 +163,66 @@ public:
     bool Unsubscribe(SubscriptionId id) { return observers_.Unsubscribe(id); }
 
 private:
-    std::vector<Item> items_;
+    // A block splits in two when it grows beyond twice this.
+    static constexpr std::size_t kBlockSize = 256;
+
+    // The block that holds `index` (0 <= index < Count()), or for index == Count() the last.
+    std::size_t BlockOf(qsizetype index) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
+        return static_cast<std::size_t>(after - starts_.begin()) - 1;
+    }
+
+    void Put(qsizetype index, Item item) {
+        if (blocks_.empty()) {
+            blocks_.emplace_back();
+            starts_.push_back(0);
+        }
+        const std::size_t block = BlockOf(index);
+        auto& items = blocks_[block];
+        items.insert(items.begin() + (index - starts_[block]), std::move(item));
+        ++count_;
+        if (items.size() > 2 * kBlockSize) {
+            std::vector<Item> upper(std::make_move_iterator(items.begin() + kBlockSize),
+                                    std::make_move_iterator(items.end()));
+            items.resize(kBlockSize);
+            blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1,
+                           std::move(upper));
+            starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, 0);
+        }
+        Restart(block);
+    }
+
+    Item Take(qsizetype index) {
+        const std::size_t block = BlockOf(index);
+        auto& items = blocks_[block];
+        const auto at = items.begin() + (index - starts_[block]);
+        Item item = std::move(*at);
+        items.erase(at);
+        --count_;
+        if (items.empty()) {
+            blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+            starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(block));
+        }
+        Restart(block);
+        return item;
+    }
+
+    // The starts of the blocks from `block` on, after a change in the one before it or in it.
+    void Restart(std::size_t block) {
+        if (!starts_.empty()) {
+            starts_.front() = 0;
+        }
+        for (std::size_t b = std::max<std::size_t>(block, 1); b < blocks_.size(); ++b) {
+            starts_[b] = starts_[b - 1] + static_cast<qsizetype>(blocks_[b - 1].size());
+        }
+        flatValid_ = false;
+    }
+
+    std::vector<std::vector<Item>> blocks_;
+    std::vector<qsizetype> starts_;
+    qsizetype count_ = 0;
+    mutable std::vector<Item> flat_;
+    mutable bool flatValid_ = true;
     Observers observers_;
 };
 

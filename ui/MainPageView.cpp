@@ -4,6 +4,8 @@
 #include "platform/ui/QmlStrings.h"
 #include "ui/MainPage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -11,8 +13,27 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace Tolvane {
+
+namespace {
+
+// Without a GPU render node this user may open, OpenGL can only be a software rasteriser,
+// which loads a compiler of some 60 MB and spreads every frame over a thread per core. Qt
+// Quick's own software renderer draws this page for a fraction of that.
+bool OnlySoftwareOpenGl() {
+    const QDir dri(QStringLiteral("/dev/dri"));
+    QFileInfoList nodes =
+        dri.entryInfoList({QStringLiteral("renderD*")}, QDir::System | QDir::Readable);
+    // NVIDIA's own driver may come without render nodes.
+    nodes.append(QFileInfo(QStringLiteral("/dev/nvidiactl")));
+    return std::none_of(nodes.begin(), nodes.end(), [](const QFileInfo& node) {
+        return node.exists() && node.isReadable() && node.isWritable();
+    });
+}
+
+} // namespace
 
 void MainPageView::PrepareApplication() {
     static bool prepared = false;
@@ -21,7 +42,11 @@ void MainPageView::PrepareApplication() {
     }
     prepared = true;
     QQuickStyle::setStyle(QStringLiteral("Universal"));
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    // A renderer the user chose stays.
+    const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+                        qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        (!chosen && OnlySoftwareOpenGl())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     platform::ui::RegisterQmlTypes();

@@ -271,7 +271,7 @@ QCoro::Task<> NetworkData::Pause() const {
     if (!scheduler) {
         co_return;
     }
-    co_await scheduler->Delay(platform::milliseconds(std::max(delayInMs, 0)));
+    co_await scheduler->PausePoint(platform::milliseconds(std::max(delayInMs, 0)));
     ThrowIfGone(alive);
 }
 

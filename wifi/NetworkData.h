@@ -532,7 +532,10 @@ private:
         bool refreshRunning = false;
     };
 
-    // One awaited pause of delayInMs. Throws ModelGone when the model went during it.
+    // A pause point asking for delayInMs: on the app's scheduler it pauses only once the
+    // current slice of the UI thread is used up (see Scheduler::PausePoint), so that the steps
+    // and the places where other work may run stay the same while a long merge no longer waits
+    // at every one. Throws ModelGone when the model went during a pause.
     QCoro::Task<> Pause() const;
     QCoro::Task<> MergePreparation(MergeContext& context);
     QCoro::Task<> MergeEntries(const MergeContext& context);

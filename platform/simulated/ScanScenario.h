@@ -20,9 +20,9 @@
 namespace platform::simulated {
 
 // Limits of a scenario file.
-inline constexpr qint64 kMaxScenarioFileBytes = qint64{4} * 1024 * 1024;
-inline constexpr std::size_t kMaxCatalogueNetworks = 1024;
-inline constexpr std::size_t kMaxNetworksPerScan = 512;
+inline constexpr qint64 kMaxScenarioFileBytes = qint64{16} * 1024 * 1024;
+inline constexpr std::size_t kMaxCatalogueNetworks = 5000;
+inline constexpr std::size_t kMaxNetworksPerScan = 5000;
 inline constexpr std::size_t kMaxScansPerAdapter = 10000;
 inline constexpr std::size_t kMaxAdapters = 8;
 inline constexpr std::size_t kMaxExtraRadios = 16;

@@ -91,11 +91,18 @@ void VirtualScheduler::AdvanceBy(milliseconds duration) {
     const qint64 target = now_.toMSecsSinceEpoch() + duration.count();
     while (!pending_.empty() && pending_.begin()->first.due <= target) {
         auto node = pending_.extract(pending_.begin());
-        now_ =
-            QDateTime::fromMSecsSinceEpoch(node.key().due, Qt::OffsetFromUTC, now_.offsetFromUtc());
+        MoveClockTo(node.key().due);
         node.mapped()();
     }
-    now_ = QDateTime::fromMSecsSinceEpoch(target, Qt::OffsetFromUTC, now_.offsetFromUtc());
+    MoveClockTo(target);
+}
+
+void VirtualScheduler::MoveClockTo(qint64 msecsSinceEpoch) {
+    // What ran may have spent time beyond it (Spend): the clock never goes back.
+    if (now_.toMSecsSinceEpoch() < msecsSinceEpoch) {
+        now_ = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC,
+                                              now_.offsetFromUtc());
+    }
 }
 
 } // namespace fakes

@@ -36,11 +36,22 @@ public:
     // Total of all pauses asked for; lets a test see that a run paused where it should.
     milliseconds TotalDelayed() const { return totalDelayed_; }
 
+    // Work "takes" virtual time by moving the clock without running what becomes due.
+    void Spend(milliseconds duration) { now_ = now_.addMSecs(duration.count()); }
+
     // Internal: used by the awaiter and the timers.
     std::uint64_t Schedule(milliseconds after, std::function<void()> fire);
     void Cancel(std::uint64_t id);
 
+protected:
+    // The event loop's next turn is whatever runs next in due order.
+    void Post(std::function<void()> callback) override {
+        Schedule(milliseconds{0}, std::move(callback));
+    }
+
 private:
+    void MoveClockTo(qint64 msecsSinceEpoch);
+
     struct Key {
         qint64 due;
         std::uint64_t seq;

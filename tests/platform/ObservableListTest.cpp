@@ -1,6 +1,7 @@
 #include "platform/ObservableList.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -110,6 +111,67 @@ TEST_F(ObservableListTest, RemovesByIdentityAndStopsTellingAfterUnsubscribe) {
     EXPECT_TRUE(other.Unsubscribe(id));
     other.Clear();
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(ObservableListTest, LongListKeepsOrderAndPositionsThroughEveryKindOfChange) {
+    // Enough items for the storage to split and drop blocks; each step is checked against a
+    // plain vector doing the same, and an observer sees the list in its new state at once.
+    std::vector<std::shared_ptr<Row>> expected;
+    std::mt19937 random(29);
+    int next = 0;
+    list.Subscribe([&](const ListChange& change, ListPhase phase) {
+        if (phase == ListPhase::Changed && change.Index >= 0 &&
+            change.Action != ListAction::Remove) {
+            const qsizetype at = change.Action == ListAction::Move ? change.ToIndex : change.Index;
+            ASSERT_EQ(list[at], expected[static_cast<std::size_t>(at)]);
+        }
+    });
+    for (int step = 0; step < 6000; ++step) {
+        const auto count = static_cast<int>(expected.size());
+        const int kind = step < 2500 ? 0 : static_cast<int>(random() % 4);
+        const int i = count > 0 ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0;
+        const int j = count > 0 ? static_cast<int>(random() % static_cast<unsigned>(count)) : 0;
+        if (kind == 0 || count == 0) {
+            const int at = static_cast<int>(random() % static_cast<unsigned>(count + 1));
+            auto item = std::make_shared<Row>(Row{next++});
+            expected.insert(expected.begin() + at, item);
+            ASSERT_TRUE(list.Insert(at, item));
+        } else if (kind == 1) {
+            expected.erase(expected.begin() + i);
+            ASSERT_TRUE(list.RemoveAt(i));
+        } else if (kind == 2) {
+            auto item = expected[static_cast<std::size_t>(i)];
+            expected.erase(expected.begin() + i);
+            expected.insert(expected.begin() + j, item);
+            ASSERT_TRUE(list.Move(i, j));
+        } else {
+            auto item = std::make_shared<Row>(Row{next++});
+            expected[static_cast<std::size_t>(i)] = item;
+            ASSERT_TRUE(list.Replace(i, item));
+        }
+        ASSERT_EQ(list.Count(), static_cast<qsizetype>(expected.size()));
+        if (step % 250 == 0) {
+            ASSERT_EQ(list.Items(), expected) << "step " << step;
+            for (std::size_t k = 0; k < expected.size(); k += 97) {
+                ASSERT_EQ(list.IndexOf(expected[k]), static_cast<qsizetype>(k));
+                ASSERT_EQ(list.At(static_cast<qsizetype>(k)), expected[k]);
+            }
+        }
+    }
+    // Emptied from the front, the list is still right at every count down to none.
+    while (!expected.empty()) {
+        expected.erase(expected.begin());
+        ASSERT_TRUE(list.RemoveAt(0));
+        if (!expected.empty()) {
+            ASSERT_EQ(list[0], expected.front());
+            ASSERT_EQ(list[list.Count() - 1], expected.back());
+        }
+    }
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_TRUE(list.Items().empty());
+    expected.push_back(std::make_shared<Row>(Row{-1}));
+    list.Add(expected.back());
+    EXPECT_EQ(Ids(), std::vector<int>{-1});
 }
 
 } // namespace

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
             "networks[0].wifiDirect: expected true or false"},
         BadCase{"TooManyNetworksInAScan",
                 Scenario(kNetwork, R"({"id":"w0","timeline":{"scans":[{"networks":[)" +
-                                       ManyEntries(513) + "]}]}}"),
-                "scans[0].networks: more than 512 entries"},
+                                       ManyEntries(5001) + "]}]}}"),
+                "scans[0].networks: more than 5000 entries"},
         BadCase{"TooManyAdapters",
                 Scenario(kNetwork, R"({"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"},{"id":"e"},)"
                                    R"({"id":"f"},{"id":"g"},{"id":"h"},{"id":"i"})"),

@@ -14,10 +14,61 @@ ElementBase {
 
     contentImplicitHeight: fitContent ? list.contentHeight : 200
 
+    // Only the rows in sight are made, however long the list: inside a scrolling area the list
+    // view covers just the part of the rows the area shows, and follows its scrolling.
+    property Item scroller: null
+    property real windowTop: 0
+    property real windowHeight: 0
+
+    function findScroller() {
+        for (let p = root.parent; p; p = p.parent) {
+            if (p.contentItem !== undefined && p.flicking !== undefined)
+                return p;
+        }
+        return null;
+    }
+    function updateWindow() {
+        if (!fitContent || !scroller) {
+            windowTop = 0;
+            windowHeight = body.height;
+            return;
+        }
+        const offset = body.mapToItem(scroller.contentItem, 0, 0).y;
+        const top = Math.min(Math.max(0, scroller.contentY - offset), body.height);
+        const bottom = Math.min(body.height, scroller.contentY + scroller.height - offset);
+        windowTop = top;
+        windowHeight = Math.max(0, bottom - top);
+        list.contentY = list.originY + top;
+    }
+    Component.onCompleted: {
+        scroller = fitContent ? findScroller() : null;
+        updateWindow();
+    }
+    onYChanged: updateWindow()
+    Connections {
+        target: root.body
+        function onHeightChanged() {
+            root.updateWindow();
+        }
+    }
+    Connections {
+        target: root.scroller
+        function onContentYChanged() {
+            root.updateWindow();
+        }
+        function onHeightChanged() {
+            root.updateWindow();
+        }
+    }
+
     ListView {
         id: list
         readonly property Item renderer: root
-        anchors.fill: parent
+        x: 0
+        width: parent.width
+        y: root.fitContent ? root.windowTop : 0
+        height: root.fitContent ? root.windowHeight : parent.height
+        onOriginYChanged: if (root.fitContent) root.updateWindow()
         model: root.element ? root.element.ItemsSource : null
         interactive: !root.fitContent
         clip: !root.fitContent
