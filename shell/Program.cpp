@@ -94,6 +94,7 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
+    platform.theme->SetAccentColor(platform::PortalAccentColor());
     if (withInputDevices) {
         platform.gamepads = std::make_shared<platform::SdlGamepads>(*platform.scheduler);
         platform.keyboard = std::make_shared<platform::LinuxKeyboardCapabilities>();

@@ -24,6 +24,7 @@
 #include "wifi/WiFiScan.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,10 @@ struct Platform;
 namespace Tolvane {
 
 class NetworkListModel;
+class ChannelListModel;
+namespace ChannelGraph {
+struct Input;
+}
 
 // The app's one page. Its named elements are plain state (platform/ui) that the page's logic
 // reads and writes; the markup (ui/qml/MainPage.qml) shows each element by its name. The
@@ -887,18 +892,6 @@ public:
 
     // Operations of later features that the page's life and loop call. Until those features
     // are built they keep the page consistent and do nothing more (MainPageSeams.cpp).
-    void SetColors();
-    void SetStandardButtonBackground();
-    void SetStatusBarColor(bool paneIsShown);
-    void AppBarDisableFix_CloseRegionPane(bool isEnabled);
-    void RadioButtonColorChanger(bool accessibilityColors, bool useAccentColor);
-    platform::Brush GetBrushFromResource(const QString& key) const;
-    double SetRatingPaneHeight();
-    void ChangeButtonHidePaneToggle(bool change);
-    void ChangeRatingItemsSource(bool change);
-    void PaneAnimation();
-    void CreateChannelLines();
-    void SecondGraphDrawing_Tick();
     void TimerSignalMeter_Tick();
     void NetworkDetailUpdater(bool forceUpdate);
     void ConnectedNetworkUpdater();
@@ -973,6 +966,71 @@ private:
 
 public:
     // ==== End of the page life section ====
+
+    // ==== The channel tab: graph, lines over time, rating pane and colours ====
+    // (MainPageChannelGraph.cpp, MainPageRatingPane.cpp, MainPageColors.cpp)
+
+    // One drawing of the channel graph, and the inputs it is drawn from.
+    void CreateChannelLines();
+    void SecondGraphDrawing_Tick();
+    ChannelGraph::Input ChannelGraphInput() const;
+
+    // The rating pane's heights for a page height: the collapsed base height, and the heights
+    // the pane takes expanded and collapsed.
+    struct RatingPaneHeights {
+        double base = 0.0;
+        double open = 0.0;
+        double closed = 0.0;
+        static RatingPaneHeights For(double pageHeight, bool hideRatingPane, double titleBarHeight);
+    };
+    double SetRatingPaneHeight();
+    void PaneAnimation();
+    void PaneAnimation_Tick();
+    void ChangeButtonHidePaneToggle(bool change);
+    void ChangeRatingItemsSource(bool change);
+
+    void SetColors();
+    void SetStandardButtonBackground();
+    void SetStatusBarColor(bool paneIsShown);
+    void AppBarDisableFix_Buzzer(bool isEnabled);
+    void AppBarDisableFix_CloseRegionPane(bool isEnabled);
+    void RadioButtonColorChanger(bool accessibilityColor, bool accentColor);
+    void ChangeColor(const QString& toggleButtonName);
+    // The application's colour resources by key; nullptr for a key it does not hold.
+    platform::Brush GetBrushFromResource(const QString& key) const;
+    // The accent used when the desktop's cannot be read.
+    static constexpr platform::Color kFallbackAccentColor{0xFF, 0x00, 0x78, 0xD7};
+    // The accent the platform's own controls follow ("SystemAccentColor").
+    platform::Color systemAccentColor = kFallbackAccentColor;
+
+private:
+    void CreateChannelModels();
+    void LoadColorResources() const;
+    platform::Color SystemAccent() const;
+    platform::Color ResourceColor(const QString& key) const;
+    void SetColorResource(const QString& key, platform::Brush brush);
+    void AppBarDisableFix(platform::ui::AppBarButton* button, bool isEnabled);
+    void ApplyChangedColors();
+
+    mutable QHash<QString, platform::Brush> colorResources_;
+    bool colorsApplied_ = false;
+    // The list views' sources, one per channel list of the model; they go before the model.
+    struct ChannelModelsDeleter {
+        void operator()(ChannelListModel* model) const;
+    };
+    struct ChannelModels {
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> recommendedLow;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> allLow;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> recommendedHigh;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> allHigh;
+    } channelModels_;
+    std::unique_ptr<platform::Timer> paneAnimationTimer_;
+    double paneAnimationFrom_ = 0.0;
+    double paneAnimationTo_ = 0.0;
+    QDateTime paneAnimationStart_;
+
+public:
+    // ==== End of the channel tab section ====
 
 private:
     // Makes the named elements and gives them the markup's values (MainPageMarkup.cpp).
