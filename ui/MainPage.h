@@ -1008,7 +1008,7 @@ private:
     void LoadColorResources() const;
     platform::Color SystemAccent() const;
     platform::Color ResourceColor(const QString& key) const;
-    void SetColorResource(const QString& key, platform::Brush brush);
+    void SetColorResource(const QString& key, const platform::Brush& brush);
     void AppBarDisableFix(platform::ui::AppBarButton* button, bool isEnabled);
     void ApplyChangedColors();
 

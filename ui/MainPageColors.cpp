@@ -81,11 +81,11 @@ platform::Brush MainPage::GetBrushFromResource(const QString& key) const {
     return colorResources_.value(key);
 }
 
-void MainPage::SetColorResource(const QString& key, platform::Brush brush) {
+void MainPage::SetColorResource(const QString& key, const platform::Brush& brush) {
     if (colorResources_.isEmpty()) {
         LoadColorResources();
     }
-    colorResources_.insert(key, std::move(brush));
+    colorResources_.insert(key, brush);
 }
 
 Color MainPage::ResourceColor(const QString& key) const {

@@ -518,8 +518,9 @@ protected:
     // A history whose samples stand `agesSeconds` before now.
     std::shared_ptr<NetworkItem> WithHistory(std::shared_ptr<NetworkItem> row,
                                              std::vector<double> dbm,
-                                             std::vector<int> agesSeconds) {
+                                             const std::vector<int>& agesSeconds) {
         std::vector<QDateTime> times;
+        times.reserve(agesSeconds.size());
         for (const int age : agesSeconds) {
             times.push_back(in.now.addSecs(-age));
         }

@@ -155,6 +155,9 @@ struct ViewCase {
     bool overTime;
     bool trapezoid;
     bool dark;
+    // The connected network's band (5 GHz), the pane minimised and the graph's star on, no names:
+    // the connected network's icon and the recommended channel's star.
+    bool connectedBand = false;
 };
 
 class ChannelTabScreenshotTest : public ::testing::TestWithParam<ViewCase> {};
@@ -169,8 +172,11 @@ TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
     }
     ChannelTabWindow window({{QStringLiteral("channelIsGraphView"), c.overTime},
                              {QStringLiteral("useTrapezoid"), c.trapezoid},
-                             {QStringLiteral("showNetworkId"), true},
-                             {QStringLiteral("showNetworkCountPerChannelInGraph"), true}},
+                             {QStringLiteral("showNetworkId"), !c.connectedBand},
+                             {QStringLiteral("showNetworkCountPerChannelInGraph"), true},
+                             {QStringLiteral("frequencyIsLowBand"), !c.connectedBand},
+                             {QStringLiteral("hideRatingPane"), c.connectedBand},
+                             {QStringLiteral("showRecommendChannelInGraph"), c.connectedBand}},
                             c.dark);
     Tolvane::MainPage& page = window.Page();
     if (c.overTime) {
@@ -199,11 +205,11 @@ TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
 
 INSTANTIATE_TEST_SUITE_P(Views, ChannelTabScreenshotTest,
                          ::testing::Values(ViewCase{"momentary", false, false, false},
-                                           ViewCase{"trapezoid", false, true, false},
+                                           ViewCase{"trapezoid", false, true, false, true},
                                            ViewCase{"lines", true, false, false},
                                            ViewCase{"momentary-dark", false, false, true},
                                            ViewCase{"trapezoid-dark", false, true, true},
-                                           ViewCase{"lines-dark", true, false, true}),
+                                           ViewCase{"lines-dark", true, false, true, true}),
                          [](const auto& info) {
                              QString name = QString::fromLatin1(info.param.name);
                              return name.remove(QLatin1Char('-')).toStdString();
@@ -246,6 +252,14 @@ TEST(ChannelTabInputTest, ClicksOpenTheChannelTabAndTheRatingPane) {
     EXPECT_FALSE(page.paneIsOpen);
     RunFor(400);
     EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), page.SetRatingPaneHeight() - 8.0);
+
+    // The minimise label turns the collapsed pane into a strip.
+    QQuickItem* minimise = FindItem(view, QStringLiteral("_paneMinimzeButtonBorder"));
+    ASSERT_NE(minimise, nullptr);
+    const bool wasHidden = page.appSettings->HideRatingPane();
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(minimise));
+    EXPECT_NE(page.appSettings->HideRatingPane(), wasHidden);
+    EXPECT_TRUE(WaitFor([&] { return page.GridChannelPane->Height() == 32.0; }, 3000));
 }
 
 } // namespace
