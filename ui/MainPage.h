@@ -23,6 +23,7 @@
 #include "wifi/NetworkData.h"
 #include "wifi/WiFiScan.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -1000,9 +1001,16 @@ public:
     platform::Brush GetBrushFromResource(const QString& key) const;
     // The accent used when the desktop's cannot be read.
     static constexpr platform::Color kFallbackAccentColor{0xFF, 0x00, 0x78, 0xD7};
-    // The accent the platform's own controls follow ("SystemAccentColor").
-    platform::Color systemAccentColor = kFallbackAccentColor;
+    // The accent the controls of the markup follow ("SystemAccentColor").
+    Q_PROPERTY(
+        QColor SystemAccentColor READ SystemAccentColorForView NOTIFY SystemAccentColorChanged)
+    platform::Color SystemAccentColor() const { return systemAccentColor_; }
+    QColor SystemAccentColorForView() const;
 
+signals:
+    void SystemAccentColorChanged();
+
+public:
 private:
     void CreateChannelModels();
     void LoadColorResources() const;
@@ -1014,6 +1022,7 @@ private:
 
     mutable QHash<QString, platform::Brush> colorResources_;
     bool colorsApplied_ = false;
+    platform::Color systemAccentColor_ = kFallbackAccentColor;
     // The list views' sources, one per channel list of the model; they go before the model.
     struct ChannelModelsDeleter {
         void operator()(ChannelListModel* model) const;

@@ -1,5 +1,6 @@
 #include "platform/AppTheme.h"
 #include "platform/Platform.h"
+#include "platform/ui/UiTypes.h"
 #include "shell/AppData.h"
 #include "ui/ColorScheme.h"
 #include "ui/MainPage.h"
@@ -71,6 +72,10 @@ Color MainPage::SystemAccent() const {
     return accent && *accent != kTransparent ? *accent : kFallbackAccentColor;
 }
 
+QColor MainPage::SystemAccentColorForView() const {
+    return platform::ui::ToQColor(systemAccentColor_);
+}
+
 platform::Brush MainPage::GetBrushFromResource(const QString& key) const {
     if (key == QLatin1String("SystemControlBackgroundAccentBrush")) {
         return MakeBrush(SystemAccent());
@@ -116,7 +121,10 @@ void MainPage::SetColors() {
         choice.scheme == ColorScheme::Scheme::Accent ? accentBrush : MakeBrush(choice.primary);
     SetColorResource(QStringLiteral("PrimaryColor"), primary);
     if (choice.overwritesSystemAccent) {
-        systemAccentColor = choice.primary;
+        if (systemAccentColor_ != choice.primary) {
+            systemAccentColor_ = choice.primary;
+            emit SystemAccentColorChanged();
+        }
     }
     // The title strip follows the scheme's primary colour, once it is chosen.
     SetStatusBarColor(false);

@@ -179,7 +179,7 @@ TEST_F(ColorsPageTest, TheRadiosStoreTheSchemeAndAskForARestart) {
     p.SetColors();
     EXPECT_EQ(ColorOf(p.GetBrushFromResource(QStringLiteral("PrimaryColor"))),
               ColorOf(p.GetBrushFromResource(QStringLiteral("AccessibilityPrimaryColor"))));
-    EXPECT_EQ(p.systemAccentColor,
+    EXPECT_EQ(p.SystemAccentColor(),
               ColorOf(p.GetBrushFromResource(QStringLiteral("AccessibilityPrimaryColor"))));
 
     ScanFinished(Report(2));

@@ -10,6 +10,8 @@ Item {
     id: page
     implicitWidth: 800
     implicitHeight: 760
+    // The controls take the colour scheme's primary colour as their accent.
+    Universal.accent: pageColors.SystemAccentColor
 
     Rectangle {
         anchors.fill: parent
