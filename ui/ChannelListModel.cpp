@@ -1,6 +1,7 @@
 #include "ui/ChannelListModel.h"
 
 #include "platform/ui/UiTypes.h"
+#include "ui/RoleNames.h"
 
 #include <array>
 
@@ -9,11 +10,6 @@ namespace Tolvane {
 using Connectivity::WiFi::ChannelItem;
 
 namespace {
-
-struct RoleName {
-    int role;
-    std::string_view name;
-};
 
 constexpr std::array<RoleName, 8> kRoles = {{
     {ChannelListModel::ChannelNumberRole, "ChannelNumber"},
@@ -128,12 +124,7 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ChannelListModel::roleNames() const {
-    QHash<int, QByteArray> names;
-    for (const auto& entry : kRoles) {
-        names.insert(entry.role,
-                     QByteArray(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
-    }
-    return names;
+    return RoleNames(kRoles);
 }
 
 } // namespace Tolvane
