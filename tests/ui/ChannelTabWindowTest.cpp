@@ -8,6 +8,7 @@
 #include "platform/WiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
+#include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
@@ -30,40 +31,10 @@ namespace {
 
 using platform::Visibility;
 
-void RunFor(int ms) {
-    QDeadlineTimer until(ms);
-    while (!until.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer until(ms);
-    while (!until.hasExpired() && !done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
-// Distinct colours in a rectangle of the picture, sampled every 3 px.
-int Colours(const QImage& image, const QRect& area) {
-    QSet<QRgb> colours;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); y += 3) {
-        for (int x = inside.left(); x <= inside.right(); x += 3) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return static_cast<int>(colours.size());
-}
-
-QQuickItem* FindItem(QQuickView& view, const QString& name) {
-    return view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(name) : nullptr;
-}
-
-QPoint CentreOf(const QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2.0, item->height() / 2.0)).toPoint();
-}
+using uidriver::Click;
+using uidriver::FindItem;
+using uidriver::Settle;
+using uidriver::WaitUntil;
 
 // The app on the simulated building in a real (offscreen) window, with the settings a case
 // gives; the page has scanned a few times when it is handed over.
@@ -99,7 +70,7 @@ public:
                 .arg(platform::build::kVersionPatch);
         app_->OnLaunched(*window_, QString());
         View().resize(900, 760);
-        WaitFor(
+        WaitUntil(
             [this] {
                 return Page().networkData->networkItemsExcellent.Count() >= 5 &&
                        Page().GridProgressRing->Visibility() == Visibility::Collapsed;
@@ -111,13 +82,13 @@ public:
         // The real clock goes on after the test: the model finishes its work while it exists.
         Page().timer->Stop();
         Page().wiFiScan->timer->Stop();
-        WaitFor(
+        WaitUntil(
             [this] {
                 return !Page().networkData->IsRefreshRunning() &&
                        (!Page().task || Page().task->isReady());
             },
             10000);
-        RunFor(1500);
+        Settle(1500);
         window_.reset();
         app_.reset();
         QLocale::setDefault(previousLocale_);
@@ -181,13 +152,13 @@ TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
     Tolvane::MainPage& page = window.Page();
     if (c.overTime) {
         // A few seconds of history make lines.
-        RunFor(4000);
+        Settle(4000);
     }
     EXPECT_TRUE(page.Window().ReportKeyDown(Qt::Key_2, Qt::NoModifier));
     EXPECT_EQ(page.tabKind, "channel");
-    EXPECT_TRUE(WaitFor([&] { return window.GraphDrawn(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
     EXPECT_FALSE(page.ChannelStackPanelLines->Children().empty());
-    RunFor(800);
+    Settle(800);
 
     const QImage image = window.View().grabWindow();
     ASSERT_FALSE(image.isNull());
@@ -196,7 +167,7 @@ TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
     EXPECT_TRUE(image.save(path));
     // The graph's area, between the tabs and the rating pane, holds a drawing.
     const QRect graph(0, 100, image.width(), image.height() - 320);
-    EXPECT_GT(Colours(image, graph), 12) << "the graph is blank";
+    EXPECT_GT(uidriver::Colours(image, graph), 12) << "the graph is blank";
     if (c.dark) {
         const QColor corner = image.pixelColor(5, image.height() / 2);
         EXPECT_LT(corner.lightness(), 80) << "not drawn in the dark theme";
@@ -225,18 +196,18 @@ TEST(ChannelTabInputTest, ClicksOpenTheChannelTabAndTheRatingPane) {
 
     QQuickItem* tab = FindItem(view, QStringLiteral("ButtonChannels"));
     ASSERT_NE(tab, nullptr);
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(tab));
-    EXPECT_TRUE(WaitFor([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
-    EXPECT_TRUE(WaitFor([&] { return window.GraphDrawn(); }, 10000));
+    Click(view, tab);
+    EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
     // A rating needs the connected network on the shown band.
-    ASSERT_TRUE(WaitFor([&] { return page.GridChannelPaneInner->IsHitTestVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return page.GridChannelPaneInner->IsHitTestVisible(); }, 10000));
     EXPECT_GT(page.ListViewChannelsAll->ItemsSource()->rowCount(), 0);
 
     QQuickItem* paneButton = FindItem(view, QStringLiteral("_paneButtonBorder"));
     ASSERT_NE(paneButton, nullptr);
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(paneButton));
+    Click(view, paneButton);
     EXPECT_TRUE(page.paneIsOpen);
-    RunFor(400);
+    Settle(400);
     const double open = page.mainGrid->ActualHeight() - 92.0;
     EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), open);
     const QImage opened = view.grabWindow();
@@ -248,18 +219,18 @@ TEST(ChannelTabInputTest, ClicksOpenTheChannelTabAndTheRatingPane) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_LT(list->mapToScene(QPointF(0, 0)).y(), view.height() / 2.0);
 
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(paneButton));
+    Click(view, paneButton);
     EXPECT_FALSE(page.paneIsOpen);
-    RunFor(400);
+    Settle(400);
     EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), page.SetRatingPaneHeight() - 8.0);
 
     // The minimise label turns the collapsed pane into a strip.
     QQuickItem* minimise = FindItem(view, QStringLiteral("_paneMinimzeButtonBorder"));
     ASSERT_NE(minimise, nullptr);
     const bool wasHidden = page.appSettings->HideRatingPane();
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, CentreOf(minimise));
+    Click(view, minimise);
     EXPECT_NE(page.appSettings->HideRatingPane(), wasHidden);
-    EXPECT_TRUE(WaitFor([&] { return page.GridChannelPane->Height() == 32.0; }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return page.GridChannelPane->Height() == 32.0; }, 3000));
 }
 
 } // namespace
