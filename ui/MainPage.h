@@ -1006,6 +1006,9 @@ public:
         QColor SystemAccentColor READ SystemAccentColorForView NOTIFY SystemAccentColorChanged)
     platform::Color SystemAccentColor() const { return systemAccentColor_; }
     QColor SystemAccentColorForView() const;
+    // The markup is drawn in the theme the page's colour resources are chosen for.
+    Q_PROPERTY(bool DarkTheme READ DarkTheme CONSTANT)
+    bool DarkTheme() const;
 
 signals:
     void SystemAccentColorChanged();

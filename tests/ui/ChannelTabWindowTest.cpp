@@ -137,10 +137,6 @@ class ChannelTabScreenshotTest : public ::testing::TestWithParam<ViewCase> {};
 // (tests/channel-<view>.png) for people to look at.
 TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
     const ViewCase& c = GetParam();
-    if (c.dark) {
-        // The controls' style takes its theme once per process; ctest runs each case alone.
-        qputenv("QT_QUICK_CONTROLS_UNIVERSAL_THEME", "Dark");
-    }
     ChannelTabWindow window({{QStringLiteral("channelIsGraphView"), c.overTime},
                              {QStringLiteral("useTrapezoid"), c.trapezoid},
                              {QStringLiteral("showNetworkId"), !c.connectedBand},

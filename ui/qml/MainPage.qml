@@ -12,6 +12,7 @@ Item {
     implicitHeight: 760
     // The controls take the colour scheme's primary colour as their accent.
     Universal.accent: pageColors.SystemAccentColor
+    Universal.theme: pageColors.DarkTheme ? Universal.Dark : Universal.Light
 
     Rectangle {
         anchors.fill: parent
