@@ -13,9 +13,10 @@ namespace {
 using Connectivity::WiFi::NetworkItem;
 namespace CG = Tolvane::ChannelGraph;
 
-// Access points spread over the "All" plan's channels of both bands, each with a history of
-// `historySeconds` samples one second apart.
-std::vector<CG::Row> MakeRows(int count, int historySeconds, const QDateTime& now) {
+// Access points spread over the "All" plan's channels of both bands (or all on 2.4 GHz), each
+// with a history of `historySeconds` samples one second apart.
+std::vector<CG::Row> MakeRows(int count, int historySeconds, const QDateTime& now,
+                              bool allLowBand) {
     std::mt19937 random(99);
     std::uniform_int_distribution<int> lowChannel(1, 13);
     std::uniform_int_distribution<int> highChannel(0, 24);
@@ -24,7 +25,7 @@ std::vector<CG::Row> MakeRows(int count, int historySeconds, const QDateTime& no
     std::vector<CG::Row> rows;
     for (int i = 0; i < count; ++i) {
         auto row = std::make_shared<NetworkItem>();
-        const bool low = i % 2 == 0;
+        const bool low = allLowBand || i % 2 == 0;
         const int mhz = low ? 2407 + 5 * lowChannel(random) : 5180 + 20 * highChannel(random);
         row->SetSsid(QStringLiteral("Network %1").arg(i));
         row->SetBssid(QStringLiteral("02:00:00:00:%1:%2")
@@ -56,7 +57,7 @@ struct Fixture {
                                           QStringLiteral("All"), true,  1};
     CG::Input in;
 
-    Fixture(int rows, int historySeconds, bool lowBand, bool overTime) {
+    Fixture(int rows, int historySeconds, bool lowBand, bool overTime, bool allLowBand = false) {
         model.maxMinutes = 2;
         in.width = 900;
         in.height = 400;
@@ -70,7 +71,7 @@ struct Fixture {
         in.settings.showNetworkCountPerChannelInGraph = true;
         in.now = QDateTime::currentDateTimeUtc();
         in.connected = std::make_shared<NetworkItem>();
-        in.networks = MakeRows(rows, historySeconds, in.now);
+        in.networks = MakeRows(rows, historySeconds, in.now, allLowBand);
         in.brushes = {platform::MakeBrush({0xFF, 1, 0, 0}), platform::MakeBrush({0xFF, 2, 0, 0}),
                       platform::MakeBrush({0xFF, 3, 0, 0}), platform::MakeBrush({0xFF, 4, 0, 0}),
                       platform::MakeBrush({0xFF, 5, 0, 0})};
@@ -94,19 +95,18 @@ BENCHMARK(BM_ChannelGraphMomentary)
     ->ArgNames({"rows", "lowBand"})
     ->Unit(benchmark::kMicrosecond);
 
-// One drawing of the lines over time: rows with two minutes of history each.
+// One drawing of the lines over time: rows with two minutes of history each, on both bands or
+// all on the band shown.
 void BM_ChannelGraphLinesOverTime(benchmark::State& state) {
-    const Fixture f(static_cast<int>(state.range(0)), 120, true, true);
+    const Fixture f(static_cast<int>(state.range(0)), 120, true, true, state.range(1) != 0);
     for (auto _ : state) {
         CG::Drawing drawing = CG::Build(f.in);
         benchmark::DoNotOptimize(drawing);
     }
 }
 BENCHMARK(BM_ChannelGraphLinesOverTime)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->ArgName("rows")
+    ->ArgsProduct({{250, 500, 1000}, {0, 1}})
+    ->ArgNames({"rows", "allShown"})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
