@@ -1,5 +1,6 @@
 #include "ui/MainPage.h"
 
+#include "companions/PlaySound.h"
 #include "platform/Platform.h"
 
 namespace Tolvane {

@@ -41,6 +41,10 @@ namespace platform {
 struct Platform;
 }
 
+namespace Tolvane::Audio {
+class PlaySound;
+}
+
 namespace Tolvane {
 
 class NetworkListModel;
@@ -659,6 +663,52 @@ public:
     void LinkSpeedErrorMessageButton_Click(platform::ui::Element* sender,
                                            const platform::ui::RoutedEventArgs& e);
 
+    // ---- Theme and language choice (MainPageThemeLanguage.cpp) ----
+    void ChangeComboBoxLanguageString();
+    bool LanguageIsInstalled(const QString& langString) const;
+    QCoro::Task<> ThemeAutoComboBoxItem_Tapped();
+    QCoro::Task<> ThemeLightComboBoxItem_Tapped();
+    QCoro::Task<> ThemeDarkComboBoxItem_Tapped();
+    QCoro::Task<> LanguageAutoComboBoxItem_Tapped();
+    QCoro::Task<> LanguageWarningMessageBox(QString languageCode);
+    // The name of the language of a tag, in that language.
+    static QString LanguageDisplayName(const QString& tag);
+    // The languages the app ships texts for; a test may set its own before the page starts.
+    static QStringList ShippedLanguages();
+    QStringList manifestLanguages = ShippedLanguages();
+
+    // ---- Help pages and the feedback mail (MainPageHelp.cpp) ----
+    // What the feedback mail tells about the app and the machine.
+    struct FeedbackMailFacts {
+        QString displayName;
+        QString appVersion;
+        QString deviceFamily;
+        QString deviceFamilyVersion;
+        QString architecture;
+        QString manufacturer;
+        // "" when the name lookup failed.
+        QString modelName;
+        QString productName;
+        // The Wi-Fi backend and the adapter in use (with its driver where known).
+        QString wifi;
+    };
+    static QString FeedbackMailBody(const FeedbackMailFacts& facts);
+    // The processor architecture of the build, as the mail names it ("X64", "ARM64").
+    static QString PackageArchitecture(const QString& buildCpuArchitecture);
+    FeedbackMailFacts GatherFeedbackMailFacts() const;
+    void MailBodyWithSystemInfo(const QString& subject);
+    QCoro::Task<> SendMail(QString subject, QString body);
+    // Opens one of the help pages of AppData in the browser.
+    QCoro::Task<> OpenHelpPage(QString address);
+
+private:
+    QCoro::Task<> ThemeChoiceDialog(QString value, QString buttonKey, QString commandId);
+    QCoro::Task<> LanguageChoiceDialog(QString languageName, QString commandId);
+    QCoro::Task<> ChoiceDialog(platform::MessageDialog dialog);
+    // Set while the page itself selects in the two lists: those selections ask nothing.
+    bool syncingThemeLanguage_ = false;
+
+public:
     // Command-bar view toggles (MainPageViewToggles.cpp).
     void appBarButtonSort_Click(platform::ui::Element* sender,
                                 const platform::ui::RoutedEventArgs& e);
@@ -916,6 +966,17 @@ public:
     QCoro::Task<> SetLiveTile(bool isConnectivityTrigger, bool isSuspending,
                               QString publicIpAddress, QString manufacturer);
 
+    // ==== Buzzer, live tile and rating reminder (MainPageCompanions.cpp, MainPageLiveTile.cpp)
+    // ====
+    std::unique_ptr<Audio::PlaySound> playSound;
+    QCoro::Task<> OpenLiveTileMessageBox(QString content, QString title, bool enableCancel);
+    // Registers the tile's background tasks when the tile is on (idempotent).
+    void RegisterLiveTileAtStartup();
+    // The store's feedback tool; there is none here, so the feedback mail opens instead.
+    void ShowStoreFeedback();
+    // The latest SetLiveTileStatus request; an older one still waiting does nothing more.
+    std::uint64_t liveTileStatusRequest_ = 0;
+
 private:
     // The construction steps of the page's own state, after the markup has loaded.
     void ConstructPageState();
@@ -1006,9 +1067,6 @@ public:
         QColor SystemAccentColor READ SystemAccentColorForView NOTIFY SystemAccentColorChanged)
     platform::Color SystemAccentColor() const { return systemAccentColor_; }
     QColor SystemAccentColorForView() const;
-    // The markup is drawn in the theme the page's colour resources are chosen for.
-    Q_PROPERTY(bool DarkTheme READ DarkTheme CONSTANT)
-    bool DarkTheme() const;
 
 signals:
     void SystemAccentColorChanged();

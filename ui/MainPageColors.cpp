@@ -72,10 +72,6 @@ Color MainPage::SystemAccent() const {
     return accent && *accent != kTransparent ? *accent : kFallbackAccentColor;
 }
 
-bool MainPage::DarkTheme() const {
-    return IsDark(platform_);
-}
-
 QColor MainPage::SystemAccentColorForView() const {
     return platform::ui::ToQColor(systemAccentColor_);
 }

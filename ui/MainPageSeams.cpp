@@ -21,6 +21,7 @@ void MainPage::SyncSettingsToControls() {
     // features are built.
     ChangeRatingItemsSource(false);
     ChangeComboBoxTheme();
+    ChangeComboBoxLanguageString();
     ChangeComboBoxLanguage();
     ChangeButtonSecondaryAdapter();
     ChangeButtonSaveSettings(false);
@@ -32,23 +33,5 @@ void MainPage::ConnectedNetworkUpdater() {}
 void MainPage::UpdateConnectedTabIcon(bool /*isConnected*/) {}
 // No web lookup until the connection's cost is known to allow it.
 void MainPage::ChangeButtonSecondaryAdapter() {}
-QCoro::Task<> MainPage::IsAdapterSettings() {
-    co_return;
-}
-QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) {
-    co_return;
-}
-void MainPage::IsFeedbackSupported() {}
-void MainPage::ChangeComboBoxTheme() {}
-void MainPage::ChangeComboBoxLanguage() {}
-bool MainPage::BuzzerIsRepeating() const {
-    return false;
-}
-void MainPage::StopBuzzer() {}
-void MainPage::CalculateRatingReminder() {}
-QCoro::Task<> MainPage::SetLiveTile(bool /*isConnectivityTrigger*/, bool /*isSuspending*/,
-                                    QString /*publicIpAddress*/, QString /*manufacturer*/) {
-    co_return;
-}
 
 } // namespace Tolvane

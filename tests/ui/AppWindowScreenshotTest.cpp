@@ -1,17 +1,9 @@
-#include "fakes/MemorySettingsContainer.h"
-#include "platform/AppSuspension.h"
-#include "platform/AppTheme.h"
+#include "WindowTestPlatform.h"
 #include "platform/BuildConfig.h"
-#include "platform/DialogTracker.h"
-#include "platform/Platform.h"
-#include "platform/Scheduler.h"
-#include "platform/WiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
-#include "ui/MainPageView.h"
-#include "ui/QuickDialogService.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -28,19 +20,10 @@ namespace {
 // build tree (tests/tolvane-window.png) for people to look at.
 TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
     const QLocale previousLocale;
-    Tolvane::MainPageView::PrepareApplication();
-    platform::Platform platform;
-    auto scheduler = std::make_shared<platform::QtScheduler>();
-    platform.scheduler = scheduler;
-    auto settings = std::make_shared<fakes::MemorySettingsContainer>();
-    platform.settings = settings;
-    platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
-    platform.theme = std::make_shared<platform::AppTheme>();
-    auto dialogs = std::make_shared<Tolvane::QuickDialogService>();
-    auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
-    platform.dialogs = tracker;
-    platform.dialogTracker = tracker;
-    platform::InstallSimulatedWiFi(platform, QString());
+    windowtest::WindowPlatform rig;
+    platform::Platform& platform = rig.platform;
+    auto& settings = rig.settings;
+    auto& dialogs = rig.dialogs;
     // A user who has chosen a region and seen this version: no prompt covers the page.
     settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
     settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
