@@ -21,6 +21,7 @@ class Gamepads;
 class KeyboardCapabilities;
 class WiFiBackendStatus;
 class DialogTracker;
+class DisplayRequest;
 class TileUpdater;
 class BackgroundTaskRegistry;
 class SoundOutput;
@@ -47,6 +48,8 @@ struct Platform {
     std::shared_ptr<WiFiBackendStatus> wifiBackend;         // platform/WiFiBackendStatus.h
     // The same object as `dialogs` when dialogs are tracked (platform/DialogTracker.h).
     std::shared_ptr<DialogTracker> dialogTracker;
+    // Null where the display cannot be kept on (platform/DisplayRequest.h).
+    std::shared_ptr<DisplayRequest> displayRequest;
     // The live tile, its background tasks and the buzzer's sound.
     std::shared_ptr<TileUpdater> tileUpdater;                // platform/LiveTile.h
     std::shared_ptr<BackgroundTaskRegistry> backgroundTasks; // platform/BackgroundTasks.h

@@ -18,6 +18,7 @@
 #include "platform/WiFiBackend.h"
 #include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
+#include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 
@@ -105,6 +106,8 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
     platform.theme->SetAccentColor(platform::PortalAccentColor());
+    platform.displayRequest =
+        std::make_shared<platform::ScreenSaverDisplayRequest>(QDBusConnection::sessionBus());
     platform.tileUpdater = std::make_shared<platform::FileTileUpdater>();
     platform.backgroundTasks = std::make_shared<platform::FileBackgroundTaskRegistry>(
         platform::JsonSettingsContainer::DefaultDirectory());

@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -39,7 +40,8 @@
 
 namespace platform {
 struct Platform;
-}
+class DisplayRequest;
+} // namespace platform
 
 namespace Tolvane::Audio {
 class PlaySound;
@@ -800,7 +802,7 @@ public:
 
     // ==== Page life, page loop, tabs and panes, keys, region and filter panes ====
     // (MainPageLifecycle.cpp, MainPageRefresh.cpp, MainPageTabs.cpp, MainPageKeys.cpp,
-    // MainPageRegionFilters.cpp; the seams of later features in MainPageSeams.cpp)
+    // MainPageRegionFilters.cpp)
 
     // Page state shared by the page's features.
     std::unique_ptr<AppSettings> appSettings;
@@ -941,8 +943,8 @@ public:
     void TestIfFiltersAreStandard(bool announce);
     void ChangeButtonSaveSettings(bool change);
 
-    // Operations of later features that the page's life and loop call. Until those features
-    // are built they keep the page consistent and do nothing more (MainPageSeams.cpp).
+    // Operations of other features that the page's life and loop call (in those features'
+    // files).
     void TimerSignalMeter_Tick();
     void NetworkDetailUpdater(bool forceUpdate);
     void ConnectedNetworkUpdater();
@@ -966,6 +968,89 @@ public:
     QCoro::Task<> SetLiveTile(bool isConnectivityTrigger, bool isSuspending,
                               QString publicIpAddress, QString manufacturer);
 
+    // The connected dashboard (MainPageDashboard.cpp).
+    void SpeedMeterUpdater();
+    void ChoosePublicIpKindLabel(const QString& ip);
+    void ChooseLocalIpKindLabel(const QString& ip);
+    void DashboardUpdater(bool tapped);
+    void CircleUpdater(double percentage, bool circleIsColored);
+    void LinkSpeedUpdater();
+    void ChangeButtonDashboardMode();
+    // Path markup of the score arc: i degrees counter-clockwise from the top of the circle.
+    static QString CalculateCircle(double radius, QPointF initialPoint, int i);
+    // "Company, Country", or the company alone.
+    static QString ManufacturerText(const Connectivity::WiFi::NetworkItem& row);
+    // The font families of the command-bar icons; the renderer maps their code points to the
+    // app's icon font.
+    static inline const QString kSymbolFont = QStringLiteral("Symbols");
+    static inline const QString kAppIconFont = QStringLiteral("Icons");
+
+    // The signal buzzer as the dashboard, its command-bar button and the volume slider drive it
+    // (MainPageDashboard.cpp); nothing happens while the page has no player.
+    void StartBuzzer();
+    void ChangeBuzzerSpeed(int dbm);
+    void ChangeBuzzerVolume(double volume);
+
+    // Command-bar view toggles (MainPageViewToggles.cpp): the faces of the two-state buttons
+    // (invert: show the face of the state a press is about to make) and the flyout's marks.
+    void ChangeButtonBuzzer(bool invert);
+    void ChangeButtonBand(bool invert);
+    void ChangeButtonView(bool invert);
+    void ChangeButtonDetails(bool invert);
+    void ChangeButtonFrequency();
+    void ChangeButtonSsidBssid();
+    void ChangeButtonShowNetworkCount();
+    void ChangeButtonMarkBetterChannel();
+    void ChangeButtonFadingGraphs();
+    void ChangeButtonMoreGraphColors();
+    // The label items' common step, and a graph item's flip of its stored flag.
+    void ApplyNetworkLabelChoice();
+    void ToggleGraphSetting(bool (AppSettings::*read)() const, void (AppSettings::*write)(bool),
+                            platform::ui::ToggleMenuFlyoutItem* item);
+
+    // The settings pane (MainPageSettings.cpp).
+    void ChangeButtonDisplayTurnOff();
+    void ChangeButtonGraphView();
+    void ChangeButtonSimpleEncryption();
+    void ChangeButtonListSortMode();
+    void ChangeButtonSignalStrengthUpperBorderDbmToZero();
+    void ChangeButtonEnableLiveTile();
+    void ChangeButtonOrientationToPortrait();
+    void ChangeComboBoxRotation();
+    void SetRotation();
+    void ChangeSliderSignalStrengthLowerBorder();
+    void ChangeSliderBuzzerVolume();
+    void ChangeSliderMinGraphOpacity();
+    void ChangeSliderMaxOutOfRangeTime();
+    void ChangeSliderPerformanceProcessedNetworks();
+    // The value beside each slider of the pane.
+    void ShowSliderValues();
+    QCoro::Task<> DoDisplayTurnOnOrOff();
+    // Gives up the display request at once, for suspension and exit.
+    void ReleaseDisplayRequest();
+    // The per-channel limit the model gets: the slider's top means no limit, which the model
+    // knows as 0.
+    std::int32_t ProcessedNetworksLimit() const;
+    // The orientation the window prefers; a desktop has no rotation lock, so it is kept for the
+    // setting's sake only (DisplayOrientations flags: None 0, Landscape 1, Portrait 2,
+    // LandscapeFlipped 4, PortraitFlipped 8).
+    std::int32_t preferredOrientations = 0;
+    // The display request lives as long as the page; null until first used.
+    std::shared_ptr<platform::DisplayRequest> displayRequest;
+
+    // The connect form (MainPageConnectForm.cpp).
+    bool AutomaticallyConnectMacAddress(const std::optional<QString>& bssid, bool autoIsChecked,
+                                        bool doTestOnly);
+    // Fills the form for a network row, or clears it.
+    void ChooseConnectRow(const std::shared_ptr<Connectivity::WiFi::NetworkItem>& row);
+    void ClearConnectForm();
+    // Shows the chosen network selected again after the list dropped its selection.
+    void KeepChosenRowSelected();
+    // The row list the network list shows now.
+    const platform::ObservableList<Connectivity::WiFi::NetworkItem>& ShownNetworkRows() const;
+    // Set while the form's own code changes its inputs: those changes are not the user's, so an
+    // untick made by them forgets no network.
+    bool connectFormResetting = false;
     // ==== Buzzer, live tile and rating reminder (MainPageCompanions.cpp, MainPageLiveTile.cpp)
     // ====
     std::unique_ptr<Audio::PlaySound> playSound;

@@ -334,6 +334,8 @@ QString MainPage::ShortenAddressForTile(const QString& address) {
 
 void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
     const std::shared_ptr<platform::SuspendingDeferral> deferral = e.GetDeferral();
+    // The screen may dim while the app is not running; resuming takes the request again.
+    ReleaseDisplayRequest();
     const bool refresh = appSettings->EnableLiveTile() && EnableLiveTileToggleSwitch->IsEnabled() &&
                          AppData::isLiveTileSupportedOnPlatform;
     if (!refresh) {
@@ -376,6 +378,8 @@ void MainPage::Current_Resuming() {
     }
     hasResumed = false;
     networkData->publicIpServerContacted = false;
+    auto display = DoDisplayTurnOnOrOff();
+    static_cast<void>(display);
     AppStartToDo();
 }
 

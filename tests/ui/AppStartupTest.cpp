@@ -252,6 +252,12 @@ TEST_F(AppStartup, EveryPaneOpensFromItsButtonAndClosesByCloseEscapeAndAClickBes
         // Close button.
         Click(button);
         ASSERT_TRUE(WaitUntil([&] { return PaneShown(pane); }));
+        // Every text of the pane stays inside it (wrapped or elided, never cut at its edge).
+        uidriver::Settle(300);
+        auto* paneItem = Item(pane)->property("paneItem").value<QQuickItem*>();
+        const QStringList past =
+            uidriver::TextsPastTheEdges(paneItem, uidriver::SceneRect(paneItem));
+        EXPECT_TRUE(past.isEmpty()) << past.join(QLatin1Char('\n')).toStdString();
         Click(QLatin1String(p.close));
         ASSERT_TRUE(WaitUntil([&] { return PaneGone(pane); }));
         // The tab's commands are back once the pane is gone.

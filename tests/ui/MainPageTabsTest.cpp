@@ -220,6 +220,37 @@ TEST_F(PageFixture, TheBackRequestGoesToTheExpandedRatingPaneOnlyOnTheChannelTab
     EXPECT_FALSE(p.RaiseBackRequested());
 }
 
+// A side pane over the expanded rating pane takes the back request first, whichever key or
+// button asks; the next one goes to the rating pane.
+TEST_F(PageFixture, BackKeysCloseAnOpenSidePaneBeforeAnythingElse) {
+    for (const platform::VirtualKey key :
+         {platform::VirtualKey::Escape, platform::VirtualKey::GoBack,
+          platform::VirtualKey::GamepadB}) {
+        auto& p = MakePage();
+        p.tabKind = QStringLiteral("channel");
+        p.changeButtonView();
+        platform::ui::TappedRoutedEventArgs tap;
+        p.Border_Tapped(nullptr, tap);
+        ASSERT_TRUE(p.paneIsOpen);
+        p.SettingsButton_Click(nullptr, platform::ui::RoutedEventArgs{});
+        ASSERT_TRUE(p.SplitViewSettings->IsPaneOpen());
+
+        platform::ui::KeyRoutedEventArgs back;
+        back.Key = key;
+        p.MainPage_KeyDown(back);
+        EXPECT_TRUE(back.Handled);
+        EXPECT_FALSE(p.SplitViewSettings->IsPaneOpen());
+        EXPECT_EQ(p.appBarButtonCloseSettingsPane->Visibility(), platform::Visibility::Collapsed);
+        EXPECT_TRUE(p.paneIsOpen) << "the rating pane waits for the next back request";
+
+        platform::ui::KeyRoutedEventArgs again;
+        again.Key = key;
+        p.MainPage_KeyDown(again);
+        EXPECT_TRUE(again.Handled);
+        EXPECT_FALSE(p.paneIsOpen);
+    }
+}
+
 TEST_F(PageFixture, RatingPaneKeepsItsScrollPositionOverACollapse) {
     auto& p = MakePage();
     platform::ui::TappedRoutedEventArgs tap;

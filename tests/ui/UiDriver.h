@@ -6,7 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 // Drives a rendered window as a person does: real pointer and key events sent to the window,
@@ -74,6 +76,31 @@ inline void ClickAt(QQuickWindow& window, QPoint point) {
 
 inline void Key(QQuickWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(&window, key, modifiers);
+}
+
+// The texts drawn below `root` that reach past the horizontal bounds of `area` (its scene
+// rectangle): a text cut at a pane's edge, a name over its neighbour. Each is named by its text.
+inline QStringList TextsPastTheEdges(QQuickItem* root, QRectF area) {
+    QStringList past;
+    if (root == nullptr || !root->isVisible()) {
+        return past;
+    }
+    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty()) {
+        const double drawn = std::min(root->property("contentWidth").toDouble(), root->width());
+        const int alignment = root->property("effectiveHorizontalAlignment").toInt();
+        const double left = alignment == Qt::AlignRight     ? root->width() - drawn
+                            : alignment == Qt::AlignHCenter ? (root->width() - drawn) / 2
+                                                            : 0;
+        const QRectF text = root->mapRectToScene(QRectF(left, 0, drawn, root->height()));
+        if (text.left() < area.left() - 0.5 || text.right() > area.right() + 0.5 ||
+            root->property("contentWidth").toDouble() > root->width() + 0.5) {
+            past.append(root->property("text").toString());
+        }
+    }
+    for (QQuickItem* child : root->childItems()) {
+        past += TextsPastTheEdges(child, area);
+    }
+    return past;
 }
 
 // How many different colours a part of the image holds (every fourth pixel): a blank or
