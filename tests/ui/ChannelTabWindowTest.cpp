@@ -26,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -182,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Views, ChannelTabScreenshotTest,
                              return name.remove(QLatin1Char('-')).toStdString();
                          });
 
-// A user clicks the channel tab, then the rating pane's button: the pane opens over the graph
-// with the rating of every channel, and a second click closes it again.
-TEST(ChannelTabInputTest, ClicksOpenTheChannelTabAndTheRatingPane) {
+// A user clicks the channel tab, switches the graph between curves and lines over time, then
+// clicks the rating pane's button: the pane opens over the graph with the rating of every
+// channel, a second click closes it again, and its minimise label turns it into a strip.
+TEST(ChannelTabInputTest, ClicksSwitchTheGraphAndOpenTheRatingPane) {
     // The building's connected network works on 5 GHz.
     ChannelTabWindow window({{QStringLiteral("frequencyIsLowBand"), false}});
     Tolvane::MainPage& page = window.Page();
@@ -195,6 +197,31 @@ TEST(ChannelTabInputTest, ClicksOpenTheChannelTabAndTheRatingPane) {
     Click(view, tab);
     EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
     EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
+    // The command bar's view button turns the curves into lines over time, and back.
+    QQuickItem* viewButton = FindItem(view, QStringLiteral("appBarButtonView"));
+    ASSERT_NE(viewButton, nullptr);
+    const auto firstShapeIsCurve = [&] {
+        const auto& children = page.GridParabolas->Children();
+        const auto* content = children.empty()
+                                  ? nullptr
+                                  : std::get_if<platform::ui::shapes::Group>(&children.front());
+        if (content == nullptr || content->Children.empty()) {
+            return std::optional<bool>();
+        }
+        const auto* first = std::get_if<platform::ui::shapes::Group>(&content->Children.front());
+        // A curve's group holds its area and outline paths; a line's canvas ends in a polyline.
+        return std::optional<bool>(
+            first != nullptr && !first->Children.empty() &&
+            std::holds_alternative<platform::ui::shapes::Path>(first->Children.front()));
+    };
+    EXPECT_EQ(firstShapeIsCurve(), std::optional<bool>(true));
+    Click(view, viewButton);
+    EXPECT_TRUE(page.appSettings->ChannelIsGraphView());
+    EXPECT_TRUE(WaitUntil([&] { return firstShapeIsCurve() == std::optional<bool>(false); }));
+    Click(view, viewButton);
+    EXPECT_FALSE(page.appSettings->ChannelIsGraphView());
+    EXPECT_TRUE(WaitUntil([&] { return firstShapeIsCurve() == std::optional<bool>(true); }));
+
     // A rating needs the connected network on the shown band.
     ASSERT_TRUE(WaitUntil([&] { return page.GridChannelPaneInner->IsHitTestVisible(); }, 10000));
     EXPECT_GT(page.ListViewChannelsAll->ItemsSource()->rowCount(), 0);
