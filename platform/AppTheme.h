@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ValueTypes.h"
+
 #include <QDBusConnection>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -19,12 +22,22 @@ public:
     ApplicationTheme RequestedTheme() const { return theme_; }
     void SetRequestedTheme(ApplicationTheme theme) { theme_ = theme; }
 
+    // The desktop's accent colour where the desktop names one (read at start-up).
+    const std::optional<Color>& AccentColor() const { return accent_; }
+    void SetAccentColor(std::optional<Color> accent) { accent_ = accent; }
+
 private:
     ApplicationTheme theme_;
+    std::optional<Color> accent_;
 };
 
 // The desktop's light or dark preference: the freedesktop appearance setting of the desktop
 // portal ("prefer dark" gives Dark), else a GTK_THEME ending in ":dark"; Light otherwise.
 ApplicationTheme SystemAppTheme(const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
+
+// The accent colour the desktop portal offers (freedesktop accent-color); none when the portal
+// is absent or the user chose none.
+std::optional<Color>
+PortalAccentColor(const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
 
 } // namespace platform

@@ -105,6 +105,7 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
         [](const QString& program) { return QStandardPaths::findExecutable(program); });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
+    platform.theme->SetAccentColor(platform::PortalAccentColor());
     platform.displayRequest =
         std::make_shared<platform::ScreenSaverDisplayRequest>(QDBusConnection::sessionBus());
     platform.tileUpdater = std::make_shared<platform::FileTileUpdater>();

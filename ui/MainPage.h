@@ -23,7 +23,9 @@
 #include "wifi/NetworkData.h"
 #include "wifi/WiFiScan.h"
 
+#include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -48,6 +50,10 @@ class PlaySound;
 namespace Tolvane {
 
 class NetworkListModel;
+class ChannelListModel;
+namespace ChannelGraph {
+struct Input;
+}
 
 // The app's one page. Its named elements are plain state (platform/ui) that the page's logic
 // reads and writes; the markup (ui/qml/MainPage.qml) shows each element by its name. The
@@ -796,7 +802,7 @@ public:
 
     // ==== Page life, page loop, tabs and panes, keys, region and filter panes ====
     // (MainPageLifecycle.cpp, MainPageRefresh.cpp, MainPageTabs.cpp, MainPageKeys.cpp,
-    // MainPageRegionFilters.cpp; the seams of later features in MainPageSeams.cpp)
+    // MainPageRegionFilters.cpp)
 
     // Page state shared by the page's features.
     std::unique_ptr<AppSettings> appSettings;
@@ -937,20 +943,8 @@ public:
     void TestIfFiltersAreStandard(bool announce);
     void ChangeButtonSaveSettings(bool change);
 
-    // Operations of later features that the page's life and loop call. Until those features
-    // are built they keep the page consistent and do nothing more (MainPageSeams.cpp).
-    void SetColors();
-    void SetStandardButtonBackground();
-    void SetStatusBarColor(bool paneIsShown);
-    void AppBarDisableFix_CloseRegionPane(bool isEnabled);
-    void RadioButtonColorChanger(bool accessibilityColors, bool useAccentColor);
-    platform::Brush GetBrushFromResource(const QString& key) const;
-    double SetRatingPaneHeight();
-    void ChangeButtonHidePaneToggle(bool change);
-    void ChangeRatingItemsSource(bool change);
-    void PaneAnimation();
-    void CreateChannelLines();
-    void SecondGraphDrawing_Tick();
+    // Operations of other features that the page's life and loop call (in those features'
+    // files).
     void TimerSignalMeter_Tick();
     void NetworkDetailUpdater(bool forceUpdate);
     void ConnectedNetworkUpdater();
@@ -1119,6 +1113,79 @@ private:
 
 public:
     // ==== End of the page life section ====
+
+    // ==== The channel tab: graph, lines over time, rating pane and colours ====
+    // (MainPageChannelGraph.cpp, MainPageRatingPane.cpp, MainPageColors.cpp)
+
+    // One drawing of the channel graph, and the inputs it is drawn from.
+    void CreateChannelLines();
+    void SecondGraphDrawing_Tick();
+    ChannelGraph::Input ChannelGraphInput() const;
+
+    // The rating pane's heights for a page height: the collapsed base height, and the heights
+    // the pane takes expanded and collapsed.
+    struct RatingPaneHeights {
+        double base = 0.0;
+        double open = 0.0;
+        double closed = 0.0;
+        static RatingPaneHeights For(double pageHeight, bool hideRatingPane, double titleBarHeight);
+    };
+    double SetRatingPaneHeight();
+    void PaneAnimation();
+    void PaneAnimation_Tick();
+    void ChangeButtonHidePaneToggle(bool change);
+    void ChangeRatingItemsSource(bool change);
+
+    void SetColors();
+    void SetStandardButtonBackground();
+    void SetStatusBarColor(bool paneIsShown);
+    void AppBarDisableFix_Buzzer(bool isEnabled);
+    void AppBarDisableFix_CloseRegionPane(bool isEnabled);
+    void RadioButtonColorChanger(bool accessibilityColor, bool accentColor);
+    void ChangeColor(const QString& toggleButtonName);
+    // The application's colour resources by key; nullptr for a key it does not hold.
+    platform::Brush GetBrushFromResource(const QString& key) const;
+    // The accent used when the desktop's cannot be read.
+    static constexpr platform::Color kFallbackAccentColor{0xFF, 0x00, 0x78, 0xD7};
+    // The accent the controls of the markup follow ("SystemAccentColor").
+    Q_PROPERTY(
+        QColor SystemAccentColor READ SystemAccentColorForView NOTIFY SystemAccentColorChanged)
+    platform::Color SystemAccentColor() const { return systemAccentColor_; }
+    QColor SystemAccentColorForView() const;
+
+signals:
+    void SystemAccentColorChanged();
+
+public:
+private:
+    void CreateChannelModels();
+    void LoadColorResources() const;
+    platform::Color SystemAccent() const;
+    platform::Color ResourceColor(const QString& key) const;
+    void SetColorResource(const QString& key, const platform::Brush& brush);
+    void AppBarDisableFix(platform::ui::AppBarButton* button, bool isEnabled);
+    void ApplyChangedColors();
+
+    mutable QHash<QString, platform::Brush> colorResources_;
+    bool colorsApplied_ = false;
+    platform::Color systemAccentColor_ = kFallbackAccentColor;
+    // The list views' sources, one per channel list of the model; they go before the model.
+    struct ChannelModelsDeleter {
+        void operator()(ChannelListModel* model) const;
+    };
+    struct ChannelModels {
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> recommendedLow;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> allLow;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> recommendedHigh;
+        std::unique_ptr<ChannelListModel, ChannelModelsDeleter> allHigh;
+    } channelModels_;
+    std::unique_ptr<platform::Timer> paneAnimationTimer_;
+    double paneAnimationFrom_ = 0.0;
+    double paneAnimationTo_ = 0.0;
+    QDateTime paneAnimationStart_;
+
+public:
+    // ==== End of the channel tab section ====
 
 private:
     // Makes the named elements and gives them the markup's values (MainPageMarkup.cpp).

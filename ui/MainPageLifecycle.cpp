@@ -73,6 +73,7 @@ void MainPage::ConstructPageState() {
 
     networksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellent));
     filteredNetworksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellentFiltered));
+    CreateChannelModels();
     ListViewNetworksExcellent->SetItemsSource(networksModel_.get());
     connect(&Window(), &platform::ui::CoreWindow::KeyDown, this,
             [this](platform::ui::KeyRoutedEventArgs* e) { MainPage_KeyDown(*e); });

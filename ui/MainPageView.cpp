@@ -73,6 +73,7 @@ bool MainPageView::Load() {
     context->setContextProperty(QStringLiteral("nameScope"), &page_.Names());
     context->setContextProperty(QStringLiteral("strings"), strings_.get());
     context->setContextProperty(QStringLiteral("darkTheme"), darkTheme_);
+    context->setContextProperty(QStringLiteral("pageColors"), &page_);
     view_->setSource(QUrl(QStringLiteral("qrc:/ui/qml/MainPage.qml")));
     if (view_->status() != QQuickView::Ready) {
         for (const auto& error : view_->errors()) {

@@ -1,6 +1,7 @@
 #include "ui/NetworkListModel.h"
 
 #include "platform/ui/UiTypes.h"
+#include "ui/RoleNames.h"
 
 #include <array>
 
@@ -14,12 +15,7 @@ using ListAction = decltype(ListChange::Action);
 
 namespace {
 
-struct RoleInfo {
-    int role;
-    std::string_view name;
-};
-
-constexpr std::array<RoleInfo, 29> kRoles = {{
+constexpr std::array<RoleName, 29> kRoles = {{
     {NetworkListModel::IsWiFiDirectRole, "IsWiFiDirect"},
     {NetworkListModel::IsAdHocRole, "IsAdHoc"},
     {NetworkListModel::IsAdvancedRole, "IsAdvanced"},
@@ -331,12 +327,7 @@ QVariant NetworkListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> NetworkListModel::roleNames() const {
-    QHash<int, QByteArray> names;
-    for (const auto& info : kRoles) {
-        names.insert(info.role,
-                     QByteArray(info.name.data(), static_cast<qsizetype>(info.name.size())));
-    }
-    return names;
+    return RoleNames(kRoles);
 }
 
 } // namespace Tolvane

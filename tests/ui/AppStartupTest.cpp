@@ -175,8 +175,9 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheMouseAlone) {
     EXPECT_FALSE(IsShown(Item(QStringLiteral("ButtonCanvasOpacity"))));
     const QImage image = Window().grabWindow();
     EXPECT_GT(uidriver::Colours(image), 8);
-    // The light theme's page is bright where the pane was (the right half).
-    EXPECT_GT(uidriver::Brightness(image, QRect(420, 120, 360, 500)), 200);
+    // The light theme's page is bright where the pane was (the right half, below the
+    // dashboard's block, which takes the colour scheme's primary colour).
+    EXPECT_GT(uidriver::Brightness(image, QRect(420, 300, 360, 320)), 200);
     // And the pane comes back from its command-bar button.
     Click(QStringLiteral("RegionButton"));
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));

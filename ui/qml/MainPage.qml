@@ -13,6 +13,8 @@ Item {
     implicitHeight: 760
     // The theme chosen at start-up; every control and pane below follows it.
     Universal.theme: darkTheme ? Universal.Dark : Universal.Light
+    // The controls take the colour scheme's primary colour as their accent.
+    Universal.accent: pageColors.SystemAccentColor
 
     Rectangle {
         anchors.fill: parent

@@ -76,6 +76,12 @@ ElementBase {
         currentIndex: root.element ? root.element.SelectedIndex : -1
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
+        // A list view makes its first row current when rows arrive; the element decides.
+        onCountChanged: {
+            const wanted = root.element ? root.element.SelectedIndex : -1;
+            if (currentIndex !== wanted)
+                currentIndex = Qt.binding(() => root.element ? root.element.SelectedIndex : -1);
+        }
     }
 
     function select(index) {

@@ -1,12 +1,17 @@
 import QtQuick
 import "../elements"
 
-// The "channel" tab's page: the area the channel graph's curves are drawn into (by code).
+// The "channel" tab's page: the area the channel graph's curves are drawn into (by code). The
+// curves layer lies on the graph's bottom line, with the strip of channel numbers under it; its
+// drawing reaches up over the whole graph.
 PivotItemRenderer {
+    id: page
     objectName: "ChannelGridLines"
     GridRenderer {
         objectName: "GridParabolas"
+        y: Math.max(0, parent.height - height)
         width: parent.width
-        height: parent.height
+        height: 24
+        drawingOverflow: Math.max(256, parent.height + 64)
     }
 }

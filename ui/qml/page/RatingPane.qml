@@ -62,6 +62,9 @@ GridRenderer {
                         objectName: "ListViewChannelsRecommended"
                         Layout.fillWidth: true
                         fitContent: true
+                        rowDelegate: ChannelRow {
+                            recommended: true
+                        }
                     }
                 }
                 GridRenderer {
@@ -108,6 +111,8 @@ GridRenderer {
                         objectName: "ListViewChannelsAll"
                         Layout.fillWidth: true
                         fitContent: true
+                        rowDelegate: ChannelRow {
+                        }
                     }
                 }
             }

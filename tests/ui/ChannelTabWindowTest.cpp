@@ -1,0 +1,259 @@
+#include "fakes/MemorySettingsContainer.h"
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
+#include "platform/BuildConfig.h"
+#include "platform/DialogTracker.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "platform/WiFiBackend.h"
+#include "shell/App.h"
+#include "shell/AppData.h"
+#include "tests/ui/UiDriver.h"
+#include "ui/AppMainWindow.h"
+#include "ui/MainPage.h"
+#include "ui/MainPageView.h"
+#include "ui/QuickDialogService.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSet>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace {
+
+using platform::Visibility;
+
+using uidriver::Click;
+using uidriver::FindItem;
+using uidriver::Settle;
+using uidriver::WaitUntil;
+
+// The app on the simulated building in a real (offscreen) window, with the settings a case
+// gives; the page has scanned a few times when it is handed over.
+class ChannelTabWindow {
+public:
+    explicit ChannelTabWindow(const std::map<QString, bool>& switches, bool dark = false) {
+        Tolvane::MainPageView::PrepareApplication();
+        auto scheduler = std::make_shared<platform::QtScheduler>();
+        platform_.scheduler = scheduler;
+        settings_ = std::make_shared<fakes::MemorySettingsContainer>();
+        platform_.settings = settings_;
+        platform_.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
+        platform_.theme = std::make_shared<platform::AppTheme>();
+        platform_.theme->SetAccentColor(platform::Color{0xFF, 0x00, 0x78, 0xD7});
+        dialogs_ = std::make_shared<Tolvane::QuickDialogService>();
+        auto tracker = std::make_shared<platform::DialogTracker>(dialogs_);
+        platform_.dialogs = tracker;
+        platform_.dialogTracker = tracker;
+        platform::InstallSimulatedWiFi(platform_, QString());
+        settings_->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+        settings_->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
+        settings_->values[QStringLiteral("useTheme")] =
+            dark ? QStringLiteral("Dark") : QStringLiteral("Light");
+        for (const auto& [key, on] : switches) {
+            settings_->values[key] = on;
+        }
+        app_ = std::make_unique<Tolvane::App>(platform_);
+        window_ = std::make_unique<Tolvane::AppMainWindow>(platform_, dialogs_);
+        settings_->values[QStringLiteral("lastAppVersion")] =
+            QStringLiteral("%1.%2.%3")
+                .arg(platform::build::kVersionMajor)
+                .arg(platform::build::kVersionMinor)
+                .arg(platform::build::kVersionPatch);
+        app_->OnLaunched(*window_, QString());
+        View().resize(900, 760);
+        WaitUntil(
+            [this] {
+                return Page().networkData->networkItemsExcellent.Count() >= 5 &&
+                       Page().GridProgressRing->Visibility() == Visibility::Collapsed;
+            },
+            30000);
+    }
+
+    ~ChannelTabWindow() {
+        // The real clock goes on after the test: the model finishes its work while it exists.
+        Page().timer->Stop();
+        Page().wiFiScan->timer->Stop();
+        WaitUntil(
+            [this] {
+                return !Page().networkData->IsRefreshRunning() &&
+                       (!Page().task || Page().task->isReady());
+            },
+            10000);
+        Settle(1500);
+        window_.reset();
+        app_.reset();
+        QLocale::setDefault(previousLocale_);
+        Tolvane::AppData::messageBoxAlreadyOpen = false;
+    }
+
+    ChannelTabWindow(const ChannelTabWindow&) = delete;
+    ChannelTabWindow& operator=(const ChannelTabWindow&) = delete;
+
+    Tolvane::MainPage& Page() { return *window_->Page(); }
+    QQuickView& View() { return window_->View()->Window(); }
+
+    // Drawn curves or lines: the curves layer holds more than its frame and the text that no
+    // network was found.
+    bool GraphDrawn() {
+        const auto& children = Page().GridParabolas->Children();
+        if (children.size() < 3) {
+            return false;
+        }
+        const auto* content = std::get_if<platform::ui::shapes::Group>(&children.front());
+        return content != nullptr && !content->Children.empty();
+    }
+
+private:
+    const QLocale previousLocale_;
+    platform::Platform platform_;
+    std::shared_ptr<fakes::MemorySettingsContainer> settings_;
+    std::shared_ptr<Tolvane::QuickDialogService> dialogs_;
+    std::unique_ptr<Tolvane::App> app_;
+    std::unique_ptr<Tolvane::AppMainWindow> window_;
+};
+
+struct ViewCase {
+    const char* name;
+    bool overTime;
+    bool trapezoid;
+    bool dark;
+    // The connected network's band (5 GHz), the pane minimised and the graph's star on, no names:
+    // the connected network's icon and the recommended channel's star.
+    bool connectedBand = false;
+};
+
+class ChannelTabScreenshotTest : public ::testing::TestWithParam<ViewCase> {};
+
+// Each view as a user sees it on the default building, kept in the build tree
+// (tests/channel-<view>.png) for people to look at.
+TEST_P(ChannelTabScreenshotTest, TheViewDrawsTheBuildingsNetworks) {
+    const ViewCase& c = GetParam();
+    ChannelTabWindow window({{QStringLiteral("channelIsGraphView"), c.overTime},
+                             {QStringLiteral("useTrapezoid"), c.trapezoid},
+                             {QStringLiteral("showNetworkId"), !c.connectedBand},
+                             {QStringLiteral("showNetworkCountPerChannelInGraph"), true},
+                             {QStringLiteral("frequencyIsLowBand"), !c.connectedBand},
+                             {QStringLiteral("hideRatingPane"), c.connectedBand},
+                             {QStringLiteral("showRecommendChannelInGraph"), c.connectedBand}},
+                            c.dark);
+    Tolvane::MainPage& page = window.Page();
+    if (c.overTime) {
+        // A few seconds of history make lines.
+        Settle(4000);
+    }
+    EXPECT_TRUE(page.Window().ReportKeyDown(Qt::Key_2, Qt::NoModifier));
+    EXPECT_EQ(page.tabKind, "channel");
+    EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
+    EXPECT_FALSE(page.ChannelStackPanelLines->Children().empty());
+    Settle(800);
+
+    const QImage image = window.View().grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const QString path = QDir(QStringLiteral(TOLVANE_SCREENSHOT_DIR))
+                             .filePath(QStringLiteral("channel-%1.png").arg(c.name));
+    EXPECT_TRUE(image.save(path));
+    // The graph's area, between the tabs and the rating pane, holds a drawing.
+    const QRect graph(0, 100, image.width(), image.height() - 320);
+    EXPECT_GT(uidriver::Colours(image, graph), 12) << "the graph is blank";
+    if (c.dark) {
+        const QColor corner = image.pixelColor(5, image.height() / 2);
+        EXPECT_LT(corner.lightness(), 80) << "not drawn in the dark theme";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ChannelTabScreenshotTest,
+                         ::testing::Values(ViewCase{"momentary", false, false, false},
+                                           ViewCase{"trapezoid", false, true, false, true},
+                                           ViewCase{"lines", true, false, false},
+                                           ViewCase{"momentary-dark", false, false, true},
+                                           ViewCase{"trapezoid-dark", false, true, true},
+                                           ViewCase{"lines-dark", true, false, true, true}),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             return name.remove(QLatin1Char('-')).toStdString();
+                         });
+
+// A user clicks the channel tab, switches the graph between curves and lines over time, then
+// clicks the rating pane's button: the pane opens over the graph with the rating of every
+// channel, a second click closes it again, and its minimise label turns it into a strip.
+TEST(ChannelTabInputTest, ClicksSwitchTheGraphAndOpenTheRatingPane) {
+    // The building's connected network works on 5 GHz.
+    ChannelTabWindow window({{QStringLiteral("frequencyIsLowBand"), false}});
+    Tolvane::MainPage& page = window.Page();
+    QQuickView& view = window.View();
+
+    QQuickItem* tab = FindItem(view, QStringLiteral("ButtonChannels"));
+    ASSERT_NE(tab, nullptr);
+    Click(view, tab);
+    EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
+    // The command bar's view button turns the curves into lines over time, and back.
+    QQuickItem* viewButton = FindItem(view, QStringLiteral("appBarButtonView"));
+    ASSERT_NE(viewButton, nullptr);
+    const auto firstShapeIsCurve = [&] {
+        const auto& children = page.GridParabolas->Children();
+        const auto* content = children.empty()
+                                  ? nullptr
+                                  : std::get_if<platform::ui::shapes::Group>(&children.front());
+        if (content == nullptr || content->Children.empty()) {
+            return std::optional<bool>();
+        }
+        const auto* first = std::get_if<platform::ui::shapes::Group>(&content->Children.front());
+        // A curve's group holds its area and outline paths; a line's canvas ends in a polyline.
+        return std::optional<bool>(
+            first != nullptr && !first->Children.empty() &&
+            std::holds_alternative<platform::ui::shapes::Path>(first->Children.front()));
+    };
+    EXPECT_EQ(firstShapeIsCurve(), std::optional<bool>(true));
+    Click(view, viewButton);
+    EXPECT_TRUE(page.appSettings->ChannelIsGraphView());
+    EXPECT_TRUE(WaitUntil([&] { return firstShapeIsCurve() == std::optional<bool>(false); }));
+    Click(view, viewButton);
+    EXPECT_FALSE(page.appSettings->ChannelIsGraphView());
+    EXPECT_TRUE(WaitUntil([&] { return firstShapeIsCurve() == std::optional<bool>(true); }));
+
+    // A rating needs the connected network on the shown band.
+    ASSERT_TRUE(WaitUntil([&] { return page.GridChannelPaneInner->IsHitTestVisible(); }, 10000));
+    EXPECT_GT(page.ListViewChannelsAll->ItemsSource()->rowCount(), 0);
+
+    QQuickItem* paneButton = FindItem(view, QStringLiteral("_paneButtonBorder"));
+    ASSERT_NE(paneButton, nullptr);
+    Click(view, paneButton);
+    EXPECT_TRUE(page.paneIsOpen);
+    Settle(400);
+    const double open = page.mainGrid->ActualHeight() - 92.0;
+    EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), open);
+    const QImage opened = view.grabWindow();
+    EXPECT_TRUE(opened.save(QDir(QStringLiteral(TOLVANE_SCREENSHOT_DIR))
+                                .filePath(QStringLiteral("channel-rating-pane.png"))));
+    // The open pane covers the graph: its list of channels shows in the upper half.
+    QQuickItem* list = FindItem(view, QStringLiteral("ListViewChannelsAll"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_LT(list->mapToScene(QPointF(0, 0)).y(), view.height() / 2.0);
+
+    Click(view, paneButton);
+    EXPECT_FALSE(page.paneIsOpen);
+    Settle(400);
+    EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), page.SetRatingPaneHeight() - 8.0);
+
+    // The minimise label turns the collapsed pane into a strip.
+    QQuickItem* minimise = FindItem(view, QStringLiteral("_paneMinimzeButtonBorder"));
+    ASSERT_NE(minimise, nullptr);
+    const bool wasHidden = page.appSettings->HideRatingPane();
+    Click(view, minimise);
+    EXPECT_NE(page.appSettings->HideRatingPane(), wasHidden);
+    EXPECT_TRUE(WaitUntil([&] { return page.GridChannelPane->Height() == 32.0; }, 3000));
+}
+
+} // namespace
