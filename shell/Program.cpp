@@ -193,11 +193,15 @@ LaunchedApp::~LaunchedApp() {
     sleepWatcher.reset();
 }
 
-std::unique_ptr<LaunchedApp> Program::Launch(const UiHost& ui) {
+std::unique_ptr<LaunchedApp>
+Program::Launch(const UiHost& ui, const std::function<void(platform::Platform&)>& adjust) {
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
     auto launched = std::make_unique<LaunchedApp>();
     platform::Platform& platform = launched->platform;
     platform = MakePlatform(true);
+    if (adjust) {
+        adjust(platform);
+    }
     const auto tracker = std::make_shared<platform::DialogTracker>(ui.makeDialogs());
     platform.dialogs = tracker;
     platform.dialogTracker = tracker;

@@ -62,8 +62,10 @@ public:
     // A windowed start once the application object exists: the platform of this machine, the
     // user interface's dialogs and window, the App launched into its first page. Throws with a
     // message for the user when the Wi-Fi choice is wrong, and NavigationFailedError when the
-    // page cannot be shown.
-    static std::unique_ptr<LaunchedApp> Launch(const UiHost& ui);
+    // page cannot be shown. `adjust` may replace parts of the platform before the app sees it
+    // (tests put a web without the internet in).
+    static std::unique_ptr<LaunchedApp>
+    Launch(const UiHost& ui, const std::function<void(platform::Platform&)>& adjust = {});
 
     // The platform of this machine without its user interface: settings, clock, Wi-Fi,
     // network facts, web access, launcher, device facts, suspension and input devices. The

@@ -1,4 +1,5 @@
 #include "companions/LiveTileSummary.h"
+#include "fakes/FakeHttp.h"
 #include "fakes/FakeLiveTile.h"
 #include "platform/BuildConfig.h"
 #include "platform/JsonSettingsContainer.h"
@@ -88,7 +89,12 @@ protected:
 
     void Start() {
         Tolvane::MainPageView::PrepareApplication();
-        launched_ = Tolvane::Program::Launch(Tolvane::MakeDesktopUiHost());
+        // Everything as the binary has it but the web: these tests reach no internet, and a
+        // lookup that waits for its timeout would decide what they see.
+        launched_ = Tolvane::Program::Launch(
+            Tolvane::MakeDesktopUiHost(), [](platform::Platform& platform) {
+                platform.http = std::make_shared<fakes::FakeHttp>();
+            });
         window_ = dynamic_cast<Tolvane::AppMainWindow*>(launched_->window.get());
         ASSERT_NE(window_, nullptr);
         ASSERT_TRUE(window_->HasPage());
