@@ -142,6 +142,41 @@ std::variant<SettingValue, QString> Decode(const QJsonValue& json) {
 
 } // namespace
 
+SettingsFileContents ParseSettingsFile(const QByteArray& bytes) {
+    SettingsFileContents contents;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        contents.error = QStringLiteral("it is not valid JSON: %1 at byte %2")
+                             .arg(error.errorString())
+                             .arg(error.offset);
+        return contents;
+    }
+    if (!document.isObject()) {
+        contents.error = QStringLiteral("it holds no JSON object");
+        return contents;
+    }
+    const QJsonObject root = document.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        auto decoded = Decode(it.value());
+        if (auto* value = std::get_if<SettingValue>(&decoded)) {
+            contents.values.emplace(it.key(), std::move(*value));
+        } else {
+            contents.dropped
+                << QStringLiteral("\"%1\": %2").arg(it.key(), std::get<QString>(decoded));
+        }
+    }
+    return contents;
+}
+
+QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values) {
+    QJsonObject root;
+    for (const auto& [key, value] : values) {
+        root.insert(key, Encode(Normalised(value)));
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
 QString JsonSettingsContainer::DefaultDirectory() {
     // Qt reads $XDG_CONFIG_HOME and falls back to ~/.config.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -239,37 +274,18 @@ void JsonSettingsContainer::Load() const {
     const QByteArray data = file.readAll();
     file.close();
 
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) {
-        rejectFile(QStringLiteral("it is not valid JSON: %1 at byte %2")
-                       .arg(error.errorString())
-                       .arg(error.offset));
+    SettingsFileContents contents = ParseSettingsFile(data);
+    if (!contents.error.isEmpty()) {
+        rejectFile(contents.error);
         return;
     }
-    if (!document.isObject()) {
-        rejectFile(QStringLiteral("it holds no JSON object"));
-        return;
-    }
-
-    std::map<QString, SettingValue> values;
-    QStringList dropped;
-    const QJsonObject root = document.object();
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        auto decoded = Decode(it.value());
-        if (auto* value = std::get_if<SettingValue>(&decoded)) {
-            values.emplace(it.key(), std::move(*value));
-        } else {
-            dropped << QStringLiteral("\"%1\": %2").arg(it.key(), std::get<QString>(decoded));
-        }
-    }
-    values_ = std::move(values);
+    values_ = std::move(contents.values);
     protectFile_ = false;
-    if (!dropped.isEmpty()) {
+    if (!contents.dropped.isEmpty()) {
         // The original goes aside before the good entries are written back, so nothing of it is
         // lost and the next start does not meet the same entries again.
         const QString aside = MoveAside(false);
-        const QString entries = dropped.join(QStringLiteral("; "));
+        const QString entries = contents.dropped.join(QStringLiteral("; "));
         if (aside.isEmpty()) {
             protectFile_ = true;
             loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
@@ -320,14 +336,9 @@ void JsonSettingsContainer::Save() const {
         QFile::setPermissions(directory_, kOwnerOnlyDirectory);
     }
 
-    QJsonObject root;
-    for (const auto& [key, value] : values_) {
-        root.insert(key, Encode(value));
-    }
     QSaveFile file(filePath_);
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 &&
-                         file.commit();
+                         file.write(SettingsFileBytes(values_)) >= 0 && file.commit();
     if (!written) {
         saveProblem_ = QStringLiteral("The settings could not be saved to \"%1\": %2.")
                            .arg(filePath_, file.errorString());

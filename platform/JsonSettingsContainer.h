@@ -2,12 +2,26 @@
 
 #include "platform/SettingsContainer.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <mutex>
 
 namespace platform {
+
+// What the bytes of a settings file hold: the entries that can be read, and why the others
+// cannot ("\"key\": reason"). error is set, and nothing else, when the file as a whole is not
+// a settings file.
+struct SettingsFileContents {
+    std::map<QString, SettingValue> values;
+    QStringList dropped;
+    QString error;
+};
+SettingsFileContents ParseSettingsFile(const QByteArray& bytes);
+// The file's bytes for these values; ParseSettingsFile reads them back as they are.
+QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values);
 
 // The settings container kept in a JSON file, settings.json, with every value stored beside
 // its type so that each of the five kinds reads back exactly as written (a date keeps its UTC
