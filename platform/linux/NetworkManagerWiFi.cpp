@@ -160,7 +160,7 @@ QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
 }
 
 QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDevices() {
-    const dbus::Deadline deadline(kEnumerationTimeout);
+    const dbus::Deadline deadline(std::min(kEnumerationTimeout, options_.callTimeout));
     const QDBusMessage reply =
         co_await dbus::Call(service_, nm::kManagerPath, nm::kManager, QStringLiteral("GetDevices"),
                             {}, deadline.Left());
@@ -189,10 +189,40 @@ QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDev
     co_return devices;
 }
 
+QCoro::Task<std::optional<std::vector<NetworkManagerWiFi::Device>>>
+NetworkManagerWiFi::ReachDevices() {
+    std::optional<std::vector<Device>> devices;
+    try {
+        devices = co_await WiFiDevices();
+    } catch (const std::exception&) {
+        devices.reset();
+    }
+    if (devices) {
+        lastDevices_ = *devices;
+        NoteProblem(QString());
+        co_return devices;
+    }
+    const bool running = co_await dbus::NameHasOwner(service_);
+    NoteProblem(running ? kNetworkManagerNotAnswering : kNetworkManagerNotRunning);
+    co_return std::nullopt;
+}
+
+void NetworkManagerWiFi::NoteProblem(const QString& problem) {
+    if (options_.status) {
+        options_.status->SetProblem(problem);
+    }
+}
+
 QCoro::Task<std::vector<DeviceInformation>> NetworkManagerWiFi::FindAllAsync() {
     const auto self = shared_from_this();
+    const auto reached = co_await ReachDevices();
+    if (!reached && lastDevices_.empty()) {
+        throw PlatformError("NetworkManager did not list its devices.");
+    }
+    // While NetworkManager is away the adapters it listed last stay listed: they have not left
+    // the machine, and a scan through them fails until it is back.
+    const std::vector<Device>& devices = reached ? *reached : lastDevices_;
     std::vector<DeviceInformation> list;
-    const std::vector<Device> devices = co_await WiFiDevices();
     for (const Device& device : devices) {
         const QString name = device.driver.isEmpty() ? device.interfaceName
                                                      : device.interfaceName + QStringLiteral(" (") +
@@ -220,7 +250,11 @@ NetworkManagerWiFi::StateFor(const Device& device) {
 
 QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QString deviceId) {
     const auto self = shared_from_this();
-    const std::vector<Device> devices = co_await WiFiDevices();
+    const auto reached = co_await ReachDevices();
+    if (!reached) {
+        co_return {}; // cannot be opened until NetworkManager is back
+    }
+    const std::vector<Device>& devices = *reached;
     const auto found = std::find_if(devices.begin(), devices.end(),
                                     [&deviceId](const Device& d) { return d.id == deviceId; });
     if (found == devices.end()) {
@@ -292,6 +326,10 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
         if (now && *now >= 0 && *now != *before) {
             co_await RefreshReport(state, now);
             co_return;
+        }
+        if (!now && !co_await dbus::NameHasOwner(service_)) {
+            NoteProblem(kNetworkManagerNotRunning);
+            throw PlatformError("NetworkManager stopped during the scan.");
         }
         co_await changes.Next(std::min(kPollSlice, deadline.Left()));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Connectivity.h"
 #include "platform/WiFi.h"
+#include "platform/WiFiBackendStatus.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/Nl80211Scan.h"
 
@@ -32,7 +33,14 @@ struct NetworkManagerOptions {
     std::shared_ptr<const Nl80211> nl80211;
     // Wall clock with the local offset.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Where the backend says that NetworkManager is away or not answering; null: nowhere.
+    std::shared_ptr<WiFiBackendStatus> status;
 };
+
+// What the backend's status says while NetworkManager cannot be reached.
+inline const QString kNetworkManagerNotRunning = QStringLiteral("NetworkManager is not running");
+inline const QString kNetworkManagerNotAnswering =
+    QStringLiteral("NetworkManager is not answering");
 
 class NetworkManagerWiFi final : public WiFiAdapters,
                                  public std::enable_shared_from_this<NetworkManagerWiFi> {
@@ -71,6 +79,10 @@ private:
     explicit NetworkManagerWiFi(NetworkManagerOptions options);
 
     QCoro::Task<std::vector<Device>> WiFiDevices();
+    // The devices as NetworkManager lists them now, or none when it is away or does not
+    // answer; either way the status says so.
+    QCoro::Task<std::optional<std::vector<Device>>> ReachDevices();
+    void NoteProblem(const QString& problem);
     std::shared_ptr<DeviceState> StateFor(const Device& device);
     QCoro::Task<> RefreshReport(std::shared_ptr<DeviceState> state, std::optional<qint64> lastScan);
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);
@@ -85,6 +97,9 @@ private:
     NetworkManagerOptions options_;
     dbus::Service service_;
     std::map<QString, std::shared_ptr<DeviceState>> states_; // by device id
+    // The devices of the last listing that worked: NetworkManager may stop and come back (with
+    // other object paths), and the adapters the app knows should outlast that.
+    std::vector<Device> lastDevices_;
     std::shared_ptr<NetworkInformation> information_;
 };
 

@@ -161,6 +161,20 @@ bool MockNetworkManager::StartMock() {
     return true;
 }
 
+void MockNetworkManager::StopService() {
+    Stop(mock_);
+    QElapsedTimer timer;
+    timer.start();
+    while (bus_.interface()->isServiceRegistered(kService) && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool MockNetworkManager::StartService() {
+    return StartMock();
+}
+
 bool MockNetworkManager::WaitForName(const QString& name, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
