@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -29,7 +30,9 @@ QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values);
 //
 // Every write replaces the file atomically (mode 0600). One object serves the whole process;
 // another process (a background activation) may write the same file, so a read or a write first
-// takes in the file again when it changed on disk since this object last read or wrote it.
+// takes in the file again when it changed on disk since this object last read or wrote it, and
+// writers take turns on a lock file beside it (settings.json.lock), so that neither drops a key
+// the other has just written.
 //
 // A file that cannot be understood is never overwritten: it is moved aside, the container
 // starts empty (the app then writes its defaults), and LoadProblem() tells what happened. Single
@@ -50,8 +53,13 @@ public:
     // What went wrong while reading the file, for the user; "" when nothing did.
     QString LoadProblem() const;
     // Why the last write failed, for the user; "" after a write that succeeded. The value
-    // stays in the container for this process either way.
+    // stays in the container for this process either way, and the file keeps its last good
+    // content.
     QString SaveProblem() const;
+    // Called with the save problem when writes start failing: once, not at every write that
+    // fails after it, and again only after a write has succeeded in between. Called without
+    // any lock held, on the writing thread.
+    void SetSaveProblemHandler(std::function<void(const QString&)> handler);
 
 private:
     struct FileStamp {
@@ -68,6 +76,7 @@ private:
     void Load() const;
     QString MoveAside(bool keepOriginal) const;
     void Save() const;
+    bool MakeDirectory() const;
 
     QString directory_;
     QString filePath_;
@@ -78,6 +87,7 @@ private:
     // Set while an unreadable file could not be moved aside: it must not be overwritten.
     mutable bool protectFile_ = false;
     mutable QString saveProblem_;
+    std::function<void(const QString&)> saveProblemHandler_;
 };
 
 } // namespace platform

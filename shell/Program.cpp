@@ -10,10 +10,12 @@
 #include "platform/Launcher.h"
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
+#include "platform/StringResources.h"
 #include "platform/WiFiBackend.h"
 #include "platform/linux/LinuxWiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
+#include "shell/DialogGuard.h"
 
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -65,6 +67,40 @@ std::unique_ptr<QSocketNotifier> WatchTerminationSignals(App& app) {
 
 void Report(const QString& text) {
     QTextStream(stderr) << text << '\n';
+}
+
+// A settings file that cannot be written is said once (the container calls this only when writes
+// start failing): on stderr, and in the window when there is one.
+QCoro::Task<> ShowSettingsProblem(std::shared_ptr<platform::DialogService> dialogs,
+                                  std::shared_ptr<platform::StringResources> strings,
+                                  QString problem) {
+    platform::MessageDialog dialog;
+    dialog.Title = strings->GetString(QStringLiteral("MessageBoxSettingsNotSavedTitle"));
+    dialog.Content = std::move(problem);
+    dialog.Commands = {
+        {strings->GetString(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
+    dialog.DefaultCommandIndex = 0;
+    dialog.CancelCommandIndex = 0;
+    co_await ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
+}
+
+void ReportSettingsProblems(const platform::Platform& platform, bool inWindow) {
+    const auto settings =
+        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
+    if (!settings) {
+        return;
+    }
+    // The platform outlives its settings container, which it owns; its strings are set later
+    // (with the language), so they are looked up when needed.
+    const platform::Platform* owner = inWindow ? &platform : nullptr;
+    settings->SetSaveProblemHandler([owner](const QString& problem) {
+        Report(problem);
+        if (owner && owner->dialogs && owner->strings) {
+            // Started and not awaited: the write that failed does not wait for the user.
+            auto task = ShowSettingsProblem(owner->dialogs, owner->strings, problem);
+            static_cast<void>(task);
+        }
+    });
 }
 
 } // namespace
@@ -122,6 +158,7 @@ int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
     }
     platform.dialogs = std::make_shared<NoDialogs>();
     App app(platform);
+    ReportSettingsProblems(platform, false);
     QCoro::waitFor(app.OnBackgroundActivated(BackgroundActivatedEventArgs{taskName}));
     return 0;
 }
@@ -156,6 +193,7 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     platform::LogindSleepWatcher sleepWatcher(*platform.suspension);
 
     App app(platform);
+    ReportSettingsProblems(platform, true);
     const std::unique_ptr<QSocketNotifier> terminationWatch = WatchTerminationSignals(app);
     const std::unique_ptr<platform::AppWindow> window = ui.makeWindow(platform);
     try {
