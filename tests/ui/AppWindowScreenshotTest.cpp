@@ -1,17 +1,10 @@
-#include "fakes/MemorySettingsContainer.h"
-#include "platform/AppSuspension.h"
-#include "platform/AppTheme.h"
-#include "platform/BuildConfig.h"
-#include "platform/DialogTracker.h"
+#include "WindowTestPlatform.h"
 #include "platform/Platform.h"
-#include "platform/Scheduler.h"
 #include "platform/WiFiBackend.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
-#include "ui/MainPageView.h"
-#include "ui/QuickDialogService.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -28,31 +21,14 @@ namespace {
 // build tree (tests/tolvane-window.png) for people to look at.
 TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
     const QLocale previousLocale;
-    Tolvane::MainPageView::PrepareApplication();
-    platform::Platform platform;
-    auto scheduler = std::make_shared<platform::QtScheduler>();
-    platform.scheduler = scheduler;
-    auto settings = std::make_shared<fakes::MemorySettingsContainer>();
-    platform.settings = settings;
-    platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
-    platform.theme = std::make_shared<platform::AppTheme>();
-    auto dialogs = std::make_shared<Tolvane::QuickDialogService>();
-    auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
-    platform.dialogs = tracker;
-    platform.dialogTracker = tracker;
+    windowtest::WindowTestPlatform rig;
+    platform::Platform& platform = rig.platform;
     platform::InstallSimulatedWiFi(platform, QString());
-    // A user who has chosen a region and seen this version: no prompt covers the page.
-    settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
-    settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
 
     {
         Tolvane::App app(platform);
-        Tolvane::AppMainWindow window(platform, dialogs);
-        settings->values[QStringLiteral("lastAppVersion")] =
-            QStringLiteral("%1.%2.%3")
-                .arg(platform::build::kVersionMajor)
-                .arg(platform::build::kVersionMinor)
-                .arg(platform::build::kVersionPatch);
+        Tolvane::AppMainWindow window(platform, rig.dialogs);
+        rig.MarkVersionSeen();
         app.OnLaunched(window, QString());
         ASSERT_TRUE(window.HasPage());
         Tolvane::MainPage& page = *window.Page();
@@ -92,19 +68,7 @@ TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
         }
         EXPECT_GT(colours.size(), 8) << "the window is blank";
 
-        // The real clock goes on after this test: let the model finish the work it has in
-        // flight while it still exists, so that nothing of it resumes in a later test.
-        page.timer->Stop();
-        page.wiFiScan->timer->Stop();
-        QDeadlineTimer drain(10000);
-        while (!drain.hasExpired() &&
-               (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        QDeadlineTimer rest(1500);
-        while (!rest.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        windowtest::DrainPage(page);
     }
     QLocale::setDefault(previousLocale);
     Tolvane::AppData::messageBoxAlreadyOpen = false;

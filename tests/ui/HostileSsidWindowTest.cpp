@@ -1,12 +1,7 @@
 // Hostile names from the air, as NetworkManager hands them over, shown in the running window:
 // each stays plain text on one line inside its own row, and every other row keeps its name.
-#include "fakes/MemorySettingsContainer.h"
-#include "platform/AppSuspension.h"
-#include "platform/AppTheme.h"
-#include "platform/BuildConfig.h"
-#include "platform/DialogTracker.h"
+#include "WindowTestPlatform.h"
 #include "platform/Platform.h"
-#include "platform/Scheduler.h"
 #include "platform/linux/HostileSsids.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/simulated/ScanScenario.h"
@@ -15,8 +10,6 @@
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
-#include "ui/MainPageView.h"
-#include "ui/QuickDialogService.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -101,30 +94,15 @@ TEST(HostileSsidWindowTest, EachNameStaysPlainTextOnOneLineInItsOwnRow) {
     platform::simulated::ScanScenario scenario = ScenarioOfHostileNames(names);
 
     const QLocale previousLocale;
-    Tolvane::MainPageView::PrepareApplication();
-    platform::Platform platform;
-    auto scheduler = std::make_shared<platform::QtScheduler>();
-    platform.scheduler = scheduler;
-    auto settings = std::make_shared<fakes::MemorySettingsContainer>();
-    platform.settings = settings;
-    platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
-    platform.theme = std::make_shared<platform::AppTheme>();
-    auto dialogs = std::make_shared<Tolvane::QuickDialogService>();
-    auto tracker = std::make_shared<platform::DialogTracker>(dialogs);
-    platform.dialogs = tracker;
-    platform.dialogTracker = tracker;
-    platform::simulated::SimulatedWorld::Create(scheduler, std::move(scenario))
+    windowtest::WindowTestPlatform rig;
+    platform::Platform& platform = rig.platform;
+    platform::simulated::SimulatedWorld::Create(rig.scheduler, std::move(scenario))
         ->InstallInto(platform);
-    settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
-    settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
-    settings->values[QStringLiteral("lastAppVersion")] = QStringLiteral("%1.%2.%3")
-                                                             .arg(platform::build::kVersionMajor)
-                                                             .arg(platform::build::kVersionMinor)
-                                                             .arg(platform::build::kVersionPatch);
+    rig.MarkVersionSeen();
 
     {
         Tolvane::App app(platform);
-        Tolvane::AppMainWindow window(platform, dialogs);
+        Tolvane::AppMainWindow window(platform, rig.dialogs);
         app.OnLaunched(window, QString());
         ASSERT_TRUE(window.HasPage());
         Tolvane::MainPage& page = *window.Page();
@@ -172,14 +150,7 @@ TEST(HostileSsidWindowTest, EachNameStaysPlainTextOnOneLineInItsOwnRow) {
             QStringLiteral(TOLVANE_SCREENSHOT_PATH)
                 .replace(QLatin1String("tolvane-window"), QLatin1String("tolvane-hostile-names")));
 
-        page.timer->Stop();
-        page.wiFiScan->timer->Stop();
-        QDeadlineTimer drain(10000);
-        while (!drain.hasExpired() &&
-               (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        Settle(1500);
+        windowtest::DrainPage(page);
     }
     QLocale::setDefault(previousLocale);
     Tolvane::AppData::messageBoxAlreadyOpen = false;

@@ -357,6 +357,14 @@ protected:
         mock_.MakeScansWork(device, 50);
         return device;
     }
+    // The adapter, opened and scanned once while NetworkManager works.
+    std::shared_ptr<WiFiAdapter> OpenAndScan(NetworkManagerWiFi& backend) {
+        auto adapter = Open(backend, id);
+        if (adapter) {
+            Await(adapter->ScanAsync());
+        }
+        return adapter;
+    }
     static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
         std::vector<QString> ssids;
         for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
@@ -373,9 +381,8 @@ TEST_F(NetworkManagerAwayTest, StopsAndComesBackWithOtherObjectPaths) {
     const QString before =
         DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
     const auto backend = BackendWithStatus(2s);
-    const auto adapter = Open(*backend, id);
+    const auto adapter = OpenAndScan(*backend);
     ASSERT_NE(adapter, nullptr);
-    Await(adapter->ScanAsync());
     const auto shown = adapter->NetworkReport();
     ASSERT_EQ(Ssids(*adapter), std::vector<QString>{QStringLiteral("Cafe")});
     EXPECT_EQ(status->Problem(), QString());
@@ -431,9 +438,8 @@ class NetworkManagerUnhelpfulTest : public NetworkManagerAwayTest,
 TEST_P(NetworkManagerUnhelpfulTest, KeepsTheAdapterListedAndSaysNetworkManagerIsNotAnswering) {
     DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
     const auto backend = BackendWithStatus(300ms);
-    const auto adapter = Open(*backend, id);
+    const auto adapter = OpenAndScan(*backend);
     ASSERT_NE(adapter, nullptr);
-    Await(adapter->ScanAsync());
     const auto shown = adapter->NetworkReport();
 
     mock_.AddMethod(kManagerPath, kManager, QStringLiteral("GetDevices"), QString(),

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "fakes/MemorySettingsContainer.h"
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
+#include "platform/BuildConfig.h"
+#include "platform/DialogTracker.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "ui/MainPage.h"
+#include "ui/MainPageView.h"
+#include "ui/QuickDialogService.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <memory>
+
+namespace windowtest {
+
+// What the app runs on in a window test: the real clock, settings in memory and the window's
+// own dialogs, for a user who has chosen a region (no pane waits for one). The Wi-Fi backend is
+// the test's to install.
+struct WindowTestPlatform {
+    WindowTestPlatform() {
+        Tolvane::MainPageView::PrepareApplication();
+        platform.scheduler = scheduler;
+        platform.settings = settings;
+        platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
+        platform.theme = std::make_shared<platform::AppTheme>();
+        platform.dialogs = tracker;
+        platform.dialogTracker = tracker;
+        settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+        settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
+    }
+
+    // This version has been seen: no what's-new message covers the page.
+    void MarkVersionSeen() {
+        settings->values[QStringLiteral("lastAppVersion")] =
+            QStringLiteral("%1.%2.%3")
+                .arg(platform::build::kVersionMajor)
+                .arg(platform::build::kVersionMinor)
+                .arg(platform::build::kVersionPatch);
+    }
+
+    platform::Platform platform;
+    std::shared_ptr<platform::QtScheduler> scheduler = std::make_shared<platform::QtScheduler>();
+    std::shared_ptr<fakes::MemorySettingsContainer> settings =
+        std::make_shared<fakes::MemorySettingsContainer>();
+    std::shared_ptr<Tolvane::QuickDialogService> dialogs =
+        std::make_shared<Tolvane::QuickDialogService>();
+    std::shared_ptr<platform::DialogTracker> tracker =
+        std::make_shared<platform::DialogTracker>(dialogs);
+};
+
+// The real clock goes on after a window test: the model must finish the work it has in flight
+// while it still exists, so that nothing of it resumes in a later test.
+inline void DrainPage(Tolvane::MainPage& page) {
+    page.timer->Stop();
+    page.wiFiScan->timer->Stop();
+    QDeadlineTimer drain(10000);
+    while (!drain.hasExpired() &&
+           (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QDeadlineTimer rest(1500);
+    while (!rest.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+} // namespace windowtest
