@@ -1,9 +1,12 @@
 #include "AwaitTask.h"
 #include "MockNetworkManager.h"
+#include "fakes/FakePlatform.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/linux/SignalQuality.h"
+#include "shell/AppData.h"
+#include "wifi/WiFiScan.h"
 
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
@@ -425,6 +428,46 @@ TEST_F(NetworkManagerAwayTest, StoppingDuringAScanEndsTheScan) {
     QTimer::singleShot(300, [this] { mock_.StopService(); });
     EXPECT_THROW(Await(std::move(scan)), PlatformError);
     EXPECT_EQ(status->Problem(), kNetworkManagerNotRunning);
+}
+
+// The scan engine on this backend while NetworkManager stops and comes back: no dialog, the
+// status says why, the last report stays, and scanning goes on when it is back.
+TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    Tolvane::AppData::messageBoxAlreadyOpen = false;
+    fakes::FakePlatform rig;
+    const auto backend = BackendWithStatus(2s);
+    rig.platform.wifiAdapters = backend;
+    rig.platform.networkInformation = backend->Information();
+    rig.platform.wifiBackend = status;
+    rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    Connectivity::WiFi::WiFiScan scan(rig.platform);
+    Await(scan.Start(50));
+    scan.timer->Stop(); // the test runs the cycles itself
+
+    Await(scan.Scan());
+    ASSERT_NE(scan.report, nullptr);
+    const auto shown = scan.report;
+    ASSERT_EQ(shown->AvailableNetworks->size(), 1u);
+
+    mock_.StopService();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Await(scan.Scan());
+    }
+    EXPECT_TRUE(scan.progressStatus.startsWith(kNetworkManagerNotRunning))
+        << scan.progressStatus.toStdString();
+    EXPECT_EQ(scan.report, shown);
+    EXPECT_EQ(scan.adapterCount, 1);
+    EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
+
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
+    Await(scan.Scan());
+    ASSERT_NE(scan.report, nullptr);
+    ASSERT_EQ(scan.report->AvailableNetworks->size(), 1u);
+    EXPECT_EQ(scan.report->AvailableNetworks->front().Ssid, QStringLiteral("Bakery"));
+    EXPECT_FALSE(scan.progressStatus.contains(kNetworkManagerNotRunning));
+    EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
 }
 
 struct UnhelpfulManagerCase {
