@@ -9,7 +9,8 @@ packages=(
     qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
     qcoro-qt6-dev libnl-genl-3-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-dbusmock dbus xvfb openssl
+    python3 python3-dbusmock dbus xvfb openssl xdotool x11-apps netpbm
+    fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-lohit-beng-bengali
     clang libclang-rt-dev
 )
 

@@ -178,31 +178,46 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     }
 
     const std::unique_ptr<QCoreApplication> application = ui.makeApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
-    platform::Platform platform;
+    std::unique_ptr<LaunchedApp> launched;
     try {
-        platform = MakePlatform(true);
+        launched = Launch(ui);
+    } catch (const NavigationFailedError& error) {
+        Report(QString::fromStdString(error.what()));
+        return 1;
     } catch (const std::exception& error) {
         // A bad TOLVANE_WIFI or scenario file: say what is wrong instead of starting blind.
         Report(QString::fromStdString(error.what()));
         return 2;
     }
+    const std::unique_ptr<QSocketNotifier> terminationWatch =
+        WatchTerminationSignals(*launched->app);
+    return QCoreApplication::exec();
+}
+
+LaunchedApp::LaunchedApp() = default;
+
+LaunchedApp::~LaunchedApp() {
+    // The window holds the page, which holds on to the app's platform: it goes first.
+    window.reset();
+    app.reset();
+    sleepWatcher.reset();
+}
+
+std::unique_ptr<LaunchedApp> Program::Launch(const UiHost& ui) {
+    QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
+    auto launched = std::make_unique<LaunchedApp>();
+    platform::Platform& platform = launched->platform;
+    platform = MakePlatform(true);
     const auto tracker = std::make_shared<platform::DialogTracker>(ui.makeDialogs());
     platform.dialogs = tracker;
     platform.dialogTracker = tracker;
-    platform::LogindSleepWatcher sleepWatcher(*platform.suspension);
+    launched->sleepWatcher = std::make_unique<platform::LogindSleepWatcher>(*platform.suspension);
 
-    App app(platform);
+    launched->app = std::make_unique<App>(platform);
     ReportSettingsProblems(platform, true);
-    const std::unique_ptr<QSocketNotifier> terminationWatch = WatchTerminationSignals(app);
-    const std::unique_ptr<platform::AppWindow> window = ui.makeWindow(platform);
-    try {
-        app.OnLaunched(*window, QString());
-    } catch (const NavigationFailedError& error) {
-        Report(QString::fromStdString(error.what()));
-        return 1;
-    }
-    return QCoreApplication::exec();
+    launched->window = ui.makeWindow(platform);
+    launched->app->OnLaunched(*launched->window, QString());
+    return launched;
 }
 
 } // namespace Tolvane

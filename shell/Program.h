@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AppSuspension.h"
 #include "platform/AppWindow.h"
 #include "platform/MessageDialog.h"
 #include "platform/Platform.h"
@@ -23,6 +24,23 @@ struct UiHost {
     std::function<std::unique_ptr<platform::AppWindow>(platform::Platform&)> makeWindow;
 };
 
+class App;
+
+// The app as a windowed start brings it up: its platform (with the dialogs of the user
+// interface), the App, its window with the page, and what watches the session. The process
+// entry makes one and runs the event loop; tests start the app the same way.
+struct LaunchedApp {
+    platform::Platform platform;
+    std::unique_ptr<platform::LogindSleepWatcher> sleepWatcher;
+    std::unique_ptr<App> app;
+    std::unique_ptr<platform::AppWindow> window;
+
+    LaunchedApp();
+    LaunchedApp(const LaunchedApp&) = delete;
+    LaunchedApp& operator=(const LaunchedApp&) = delete;
+    ~LaunchedApp();
+};
+
 // The process entry.
 class Program {
 public:
@@ -37,6 +55,12 @@ public:
 
     // Starts the application and runs it to its end; the process's exit code.
     static int Main(int argc, char** argv, const UiHost& ui);
+
+    // A windowed start once the application object exists: the platform of this machine, the
+    // user interface's dialogs and window, the App launched into its first page. Throws with a
+    // message for the user when the Wi-Fi choice is wrong, and NavigationFailedError when the
+    // page cannot be shown.
+    static std::unique_ptr<LaunchedApp> Launch(const UiHost& ui);
 
     // The platform of this machine without its user interface: settings, clock, Wi-Fi,
     // network facts, web access, launcher, device facts, suspension and input devices. The

@@ -7,6 +7,7 @@
 #include "ui/QuickDialogService.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QQuickView>
 #include <QTextStream>
 
@@ -39,6 +40,7 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
     window.installEventFilter(this);
     if (dialogs_) {
         dialogs_->SetHostWindow(&window);
+        dialogs_->SetGamepads(platform_.gamepads);
     }
     page_ = std::move(page);
     view_ = std::move(view);
@@ -62,6 +64,28 @@ bool AppMainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+UiHost MakeDesktopUiHost() {
+    // The window made last shows the dialogs made first.
+    auto dialogs = std::make_shared<std::shared_ptr<QuickDialogService>>();
+    UiHost ui;
+    ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
+        auto application = std::make_unique<QGuiApplication>(count, values);
+        // The app ends itself when its window asks to close (after the page's last work).
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        MainPageView::PrepareApplication();
+        return application;
+    };
+    ui.makeDialogs = [dialogs]() -> std::shared_ptr<platform::DialogService> {
+        *dialogs = std::make_shared<QuickDialogService>();
+        return *dialogs;
+    };
+    ui.makeWindow =
+        [dialogs](platform::Platform& platform) -> std::unique_ptr<platform::AppWindow> {
+        return std::make_unique<AppMainWindow>(platform, *dialogs);
+    };
+    return ui;
 }
 
 } // namespace Tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppWindow.h"
+#include "shell/Program.h"
 
 #include <QObject>
 #include <memory>
@@ -41,5 +42,9 @@ private:
     std::unique_ptr<MainPage> page_;
     std::unique_ptr<MainPageView> view_;
 };
+
+// The user interface of a windowed start: the Qt Quick application, the in-window dialogs and
+// this window. The executable and the start-up tests use the same one.
+UiHost MakeDesktopUiHost();
 
 } // namespace Tolvane

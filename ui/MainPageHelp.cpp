@@ -14,22 +14,24 @@ void MainPage::appBarButtonCloseIssuePage_Click(Element* /*sender*/,
 
 void MainPage::appBarButtonCloseFaqFeedbackPane_Click(Element* /*sender*/,
                                                       const platform::ui::RoutedEventArgs& /*e*/) {
-    // Pending: closes the feedback pane.
+    SplitViewFaqFeedback->SetIsPaneOpen(false);
 }
 
 void MainPage::appBarButtonCloseAboutPane_Click(Element* /*sender*/,
                                                 const platform::ui::RoutedEventArgs& /*e*/) {
-    // Pending: closes the about pane.
+    SplitViewAbout->SetIsPaneOpen(false);
 }
 
 void MainPage::SplitViewFaqFeedback_PaneClosed(Element* /*sender*/,
                                                const platform::ui::RoutedEventArgs& /*e*/) {
-    // Pending: shows the current tab again and hides the close button.
+    changeButtonView();
+    appBarButtonCloseFaqFeedbackPane->SetVisibility(platform::Visibility::Collapsed);
 }
 
 void MainPage::SplitViewAbout_PaneClosed(Element* /*sender*/,
                                          const platform::ui::RoutedEventArgs& /*e*/) {
-    // Pending: shows the current tab again and hides the close button.
+    changeButtonView();
+    appBarButtonCloseAboutPane->SetVisibility(platform::Visibility::Collapsed);
 }
 
 void MainPage::FaqButton_Click(Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {

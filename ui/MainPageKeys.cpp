@@ -58,7 +58,15 @@ void MainPage::TogglePane(platform::ui::SplitView* pane, const QString& name) {
 }
 
 void MainPage::MainPage_KeyDown(platform::ui::KeyRoutedEventArgs& args) {
-    if (args.Key == platform::VirtualKey::Escape || args.Key == platform::VirtualKey::GoBack) {
+    if (args.Key == platform::VirtualKey::Escape || args.Key == platform::VirtualKey::GoBack ||
+        args.Key == platform::VirtualKey::GamepadB) {
+        // An open side pane takes the back request first, as overlay panes do; its closed
+        // handler then restores the tab's commands.
+        if (AnyPaneOpen()) {
+            CloseAllPanes(QString());
+            args.Handled = true;
+            return;
+        }
         args.Handled = RaiseBackRequested();
         return;
     }

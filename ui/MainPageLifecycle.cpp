@@ -75,6 +75,10 @@ void MainPage::ConstructPageState() {
         const std::shared_ptr<platform::Gamepads> gamepads = platform_.gamepads;
         const platform::SubscriptionId pressed =
             gamepads->ButtonPressed.Subscribe([this](platform::VirtualKey key) {
+                // A dialog on screen takes the gamepad, as it takes the keys.
+                if (platform_.dialogTracker && platform_.dialogTracker->IsShowing()) {
+                    return;
+                }
                 platform::ui::KeyRoutedEventArgs e;
                 e.Key = key;
                 MainPage_KeyDown(e);

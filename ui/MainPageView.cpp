@@ -15,6 +15,11 @@
 namespace Tolvane {
 
 void MainPageView::PrepareApplication() {
+    static bool prepared = false;
+    if (prepared) {
+        return;
+    }
+    prepared = true;
     QQuickStyle::setStyle(QStringLiteral("Universal"));
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -1,102 +1,63 @@
 #include "ui/QuickDialogService.h"
 
+#include "platform/Gamepad.h"
+
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantList>
 #include <qcoro/qcorosignal.h>
 
 namespace Tolvane {
 
-namespace {
-
-// The dialog window. Texts are shown as plain text: they may quote an SSID or a web reply.
-constexpr const char* kDialogQml = R"QML(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
-
-Window {
-    id: dialogWindow
-    required property QtObject outcome
-    required property string contentText
-    required property string titleText
-    required property var commandLabels
-    required property int defaultIndex
-    required property int cancelIndex
-
-    title: titleText
-    modality: Qt.ApplicationModal
-    flags: Qt.Dialog
-    minimumWidth: 320
-    width: 440
-    height: Math.max(160, layout.implicitHeight + 40)
-    color: palette.window
-
-    function finish(index) {
-        outcome.Finish(index)
-        dialogWindow.close()
-    }
-    onClosing: outcome.Finish(-1)
-
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: dialogWindow.defaultIndex >= 0
-        onActivated: dialogWindow.finish(dialogWindow.defaultIndex)
-    }
-    Shortcut {
-        sequence: "Escape"
-        onActivated: dialogWindow.finish(dialogWindow.cancelIndex >= 0 ? dialogWindow.cancelIndex : -1)
-    }
-
-    ColumnLayout {
-        id: layout
-        anchors.fill: parent
-        anchors.margins: 20
-        spacing: 16
-        Label {
-            Layout.fillWidth: true
-            text: dialogWindow.titleText
-            textFormat: Text.PlainText
-            font.pixelSize: 20
-            wrapMode: Text.Wrap
-            visible: text.length > 0
-        }
-        Label {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            text: dialogWindow.contentText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            spacing: 8
-            Repeater {
-                model: dialogWindow.commandLabels
-                Button {
-                    required property int index
-                    required property string modelData
-                    text: modelData
-                    highlighted: index === dialogWindow.defaultIndex
-                    onClicked: dialogWindow.finish(index)
-                }
-            }
-        }
-    }
-}
-)QML";
-
-} // namespace
-
-QuickDialogService::QuickDialogService(QQmlEngine* engine)
-    : ownEngine_(engine == nullptr ? std::make_unique<QQmlEngine>() : nullptr),
-      engine_(engine == nullptr ? ownEngine_.get() : engine) {}
+QuickDialogService::QuickDialogService(QObject* parent)
+    : QObject(parent), engine_(std::make_unique<QQmlEngine>()) {}
 
 QuickDialogService::~QuickDialogService() {
-    for (const QPointer<QObject>& window : closed_) {
-        delete window.data();
+    if (gamepadSubscribed_ && gamepads_) {
+        gamepads_->ButtonPressed.Unsubscribe(gamepadSubscription_);
     }
+    // The dialog item was made by this service's engine: it goes first.
+    delete shown_.data();
+}
+
+void QuickDialogService::SetHostWindow(QQuickWindow* window) {
+    host_ = window;
+    emit HostWindowChanged();
+}
+
+void QuickDialogService::SetGamepads(std::shared_ptr<platform::Gamepads> gamepads) {
+    if (gamepadSubscribed_ && gamepads_) {
+        gamepads_->ButtonPressed.Unsubscribe(gamepadSubscription_);
+        gamepadSubscribed_ = false;
+    }
+    gamepads_ = std::move(gamepads);
+    if (!gamepads_) {
+        return;
+    }
+    gamepadSubscription_ = gamepads_->ButtonPressed.Subscribe([this](platform::VirtualKey key) {
+        switch (key) {
+        case platform::VirtualKey::GamepadA:
+            HandleKey(Qt::Key_Space);
+            break;
+        case platform::VirtualKey::GamepadB:
+            HandleKey(Qt::Key_Escape);
+            break;
+        case platform::VirtualKey::GamepadDPadLeft:
+        case platform::VirtualKey::GamepadDPadUp:
+            HandleKey(Qt::Key_Left);
+            break;
+        case platform::VirtualKey::GamepadDPadRight:
+        case platform::VirtualKey::GamepadDPadDown:
+            HandleKey(Qt::Key_Right);
+            break;
+        default:
+            break;
+        }
+    });
+    gamepadSubscribed_ = true;
 }
 
 std::optional<platform::UICommand>
@@ -113,11 +74,40 @@ QuickDialogService::ResultFor(const platform::MessageDialog& dialog, int index) 
     return std::nullopt;
 }
 
+void QuickDialogService::HandleKey(int key) {
+    if (shown_) {
+        QMetaObject::invokeMethod(shown_.data(), "handleKey", Q_ARG(QVariant, key));
+    }
+}
+
+bool QuickDialogService::eventFilter(QObject* watched, QEvent* event) {
+    if (shown_ && watched == host_.data()) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            HandleKey(static_cast<QKeyEvent*>(event)->key());
+            return true;
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 QCoro::Task<std::optional<platform::UICommand>>
 QuickDialogService::ShowAsync(platform::MessageDialog dialog) {
+    // One dialog at a time, in the window once there is one.
+    while (!host_ || shown_) {
+        if (!host_) {
+            co_await qCoro(this, &QuickDialogService::HostWindowChanged);
+        } else {
+            co_await qCoro(this, &QuickDialogService::DialogFinished);
+        }
+    }
     if (!component_) {
-        component_ = std::make_unique<QQmlComponent>(engine_);
-        component_->setData(kDialogQml, QUrl(QStringLiteral("qrc:/tolvane/MessageDialog.qml")));
+        component_ = std::make_unique<QQmlComponent>(
+            engine_.get(), QUrl(QStringLiteral("qrc:/ui/qml/MessageDialog.qml")));
     }
     if (component_->isError()) {
         throw std::runtime_error(component_->errorString().toStdString());
@@ -135,23 +125,44 @@ QuickDialogService::ShowAsync(platform::MessageDialog dialog) {
         {QStringLiteral("defaultIndex"), dialog.DefaultCommandIndex.value_or(-1)},
         {QStringLiteral("cancelIndex"), dialog.CancelCommandIndex.value_or(-1)},
     };
-    std::unique_ptr<QObject> object(component_->createWithInitialProperties(properties));
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    if (window == nullptr) {
-        throw std::runtime_error("the dialog window could not be made");
+    QQuickWindow* const window = host_.data();
+    QObject* made = component_->beginCreate(engine_->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item == nullptr) {
+        delete made;
+        throw std::runtime_error("the dialog could not be made");
     }
-    if (host_) {
-        window->setTransientParent(host_);
-    }
-    window->show();
-    window->requestActivate();
+    component_->setInitialProperties(item, properties);
+    // A window that goes takes its dialog along; the dialog then ends without a button.
+    item->setParent(window->contentItem());
+    item->setParentItem(window->contentItem());
+    component_->completeCreate();
+    // It covers the whole window, whatever its content item's own size.
+    const auto cover = [item, window] { item->setSize(window->size()); };
+    cover();
+    connect(window, &QWindow::widthChanged, item, cover);
+    connect(window, &QWindow::heightChanged, item, cover);
+    connect(item, &QObject::destroyed, &outcome, [&outcome] { outcome.Finish(-1); });
+    const QPointer<QQuickItem> focusBefore = window->activeFocusItem();
+    shown_ = item;
+    window->installEventFilter(this);
+    QMetaObject::invokeMethod(item, "start");
+
     const int index = co_await qCoro(&outcome, &DialogOutcome::Finished);
-    window->hide();
-    // The window goes once control is back in the event loop: it may be inside its own handler.
-    QObject* closed = object.release();
-    closed->deleteLater();
-    std::erase_if(closed_, [](const QPointer<QObject>& window) { return window.isNull(); });
-    closed_.emplace_back(closed);
+
+    if (host_) {
+        host_->removeEventFilter(this);
+    }
+    if (shown_) {
+        shown_->setVisible(false);
+        // The item goes once control is back in the event loop: it may be inside its handler.
+        shown_->deleteLater();
+    }
+    shown_ = nullptr;
+    if (focusBefore) {
+        focusBefore->forceActiveFocus(Qt::OtherFocusReason);
+    }
+    emit DialogFinished();
     co_return ResultFor(dialog, index);
 }
 

@@ -1,48 +1,72 @@
 #pragma once
 
 #include "platform/MessageDialog.h"
+#include "platform/Subscribers.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <memory>
-#include <vector>
 
 class QQmlEngine;
 class QQmlComponent;
 
+namespace platform {
+class Gamepads;
+}
+
 namespace Tolvane {
 
-// Message dialogs as small modal windows of their own (as desktop message boxes are): the
-// texts shown as plain text, one button per command, Enter for the default command, Escape for
-// the cancel command. Closing the window any other way counts as the cancel command, or as no
-// command when there is none. Showing never blocks the event loop.
-class QuickDialogService final : public platform::DialogService {
+// Message dialogs as modal overlays inside the app's window, over the page (so they are drawn
+// and answered with or without a window manager): the texts shown as plain text, one button per
+// command; Enter gives the default command, Escape (or a gamepad's B) the cancel command, Tab
+// and the arrows move between the buttons, Space (or a gamepad's A) presses the one in focus.
+// While a dialog is shown every key and click goes to it, none to the page. A dialog that goes
+// without a button (its window closing) counts as the cancel command, or as no command when
+// there is none. Showing never blocks the event loop; a dialog asked for before the window
+// exists waits for it.
+class QuickDialogService final : public QObject, public platform::DialogService {
+    Q_OBJECT
+
 public:
-    explicit QuickDialogService(QQmlEngine* engine = nullptr);
+    explicit QuickDialogService(QObject* parent = nullptr);
     ~QuickDialogService() override;
 
-    // The window the dialogs belong to (they stay in front of it); may be set later.
-    void SetHostWindow(QWindow* window) { host_ = window; }
+    void SetHostWindow(QQuickWindow* window);
+    void SetGamepads(std::shared_ptr<platform::Gamepads> gamepads);
 
     QCoro::Task<std::optional<platform::UICommand>>
     ShowAsync(platform::MessageDialog dialog) override;
 
-    // The command a dialog ends with when its window reports `index`: a button's index, or -1
-    // for a close without a button.
+    // The dialog on screen, or null.
+    QQuickItem* ShownDialog() const { return shown_.data(); }
+
+    // The command a dialog ends with when it reports `index`: a button's index, or -1 for a
+    // close without a button.
     static std::optional<platform::UICommand> ResultFor(const platform::MessageDialog& dialog,
                                                         int index);
 
+signals:
+    void HostWindowChanged();
+    void DialogFinished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    std::unique_ptr<QQmlEngine> ownEngine_;
-    QQmlEngine* engine_;
+    void HandleKey(int key);
+
+    std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQmlComponent> component_;
-    QPointer<QWindow> host_;
-    // Closed dialog windows waiting to be deleted; they go before the engine that made them.
-    std::vector<QPointer<QObject>> closed_;
+    QPointer<QQuickWindow> host_;
+    QPointer<QQuickItem> shown_;
+    std::shared_ptr<platform::Gamepads> gamepads_;
+    platform::SubscriptionId gamepadSubscription_{};
+    bool gamepadSubscribed_ = false;
 };
 
-// The bridge between one dialog window and the service: the window reports how it closed.
+// The bridge between one dialog item and the service: the item reports how it closed.
 class DialogOutcome final : public QObject {
     Q_OBJECT
 public:

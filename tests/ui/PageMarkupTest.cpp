@@ -6,11 +6,13 @@
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -249,6 +251,79 @@ TEST_F(PageMarkup, ShowsTextsFromOutsideAsPlainText) {
 
     ExpectShownAsPlainText(kHostile, 4 + 1 + 2);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    page->ListViewNetworksExcellent->SetItemsSource(nullptr);
+}
+
+// Names from the air in any script: each stays in its row's column, left-aligned in its own
+// reading order, elided when too long, and drawn with real glyphs (the fonts are there).
+TEST_F(PageMarkup, NamesFromOutsideKeepToTheirColumnInAnyScript) {
+    ASSERT_TRUE(loaded);
+    const QString names[] = {
+        QStringLiteral("\u05D4\u05E8\u05E9\u05EA \u05E9\u05DC\u05D9 Home"),        // Hebrew
+        QStringLiteral("\u6211\u7684\u5BB6\u5EAD\u7F51\u7EDC"),                    // Chinese
+        QStringLiteral("\u81EA\u5B85\u306E\u30CD\u30C3\u30C8"),                    // Japanese
+        QStringLiteral("\u0986\u09AE\u09BE\u09B0 \u09AC\u09BE\u09A1\u09BC\u09BF"), // Bengali
+        QString(32, QLatin1Char('W')) + QStringLiteral("Longer than any row"),
+    };
+    Tolvane::NetworkListModel::List networks;
+    int i = 0;
+    for (const QString& name : names) {
+        auto row = std::make_shared<Connectivity::WiFi::NetworkItem>();
+        row->SetSsid(name);
+        row->SetBssid(QStringLiteral("00:11:22:33:44:%1").arg(i++, 2, 10, QLatin1Char('0')));
+        networks.Add(row);
+    }
+    Tolvane::NetworkListModel model(&networks);
+    page->GridOptions->SetVisibility(platform::Visibility::Collapsed);
+    page->ListViewNetworksExcellent->SetItemsSource(&model);
+    page->GridNetworks->SetVisibility(platform::Visibility::Visible);
+    page->MainPivot->SetSelectedIndex(2);
+    Settle();
+
+    QQuickItem* list = nullptr;
+    for (QObject* object : Objects()) {
+        if (object->objectName() == QLatin1String("ListViewNetworksExcellent") &&
+            object->inherits("QQuickItem")) {
+            list = static_cast<QQuickItem*>(object);
+        }
+    }
+    ASSERT_NE(list, nullptr);
+    const QRectF column = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    int found = 0;
+    for (QObject* object : Objects()) {
+        auto* text = qobject_cast<QQuickItem*>(object);
+        if (text == nullptr || !text->inherits("QQuickText") || !text->isVisible()) {
+            continue;
+        }
+        const QString shown = text->property("text").toString();
+        const auto name = std::find(std::begin(names), std::end(names), shown);
+        if (name == std::end(names)) {
+            continue;
+        }
+        ++found;
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), Qt::AlignLeft);
+        const double drawn = std::min(text->property("contentWidth").toDouble(), text->width());
+        const QRectF area = text->mapRectToScene(QRectF(0, 0, drawn, text->height()));
+        EXPECT_GE(area.left(), column.left() - 0.5);
+        EXPECT_LE(area.right(), column.right() + 0.5);
+        EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+        if (name == std::end(names) - 1) {
+            EXPECT_TRUE(text->property("truncated").toBool()) << "a long name is elided";
+        }
+        // Every character has a glyph of some installed font (no empty boxes).
+        QTextLayout layout(shown, text->property("font").value<QFont>());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0u)
+                    << "a character without a font: " << run.rawFont().familyName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(found, static_cast<int>(std::size(names)));
     page->ListViewNetworksExcellent->SetItemsSource(nullptr);
 }
 

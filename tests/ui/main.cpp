@@ -1,7 +1,6 @@
-#include "platform/ui/QmlRegistration.h"
+#include "ui/MainPageView.h"
 
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -12,7 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
-    platform::ui::RegisterQmlTypes();
+    // As the app prepares itself: style, renderer types, software drawing without a display.
+    Tolvane::MainPageView::PrepareApplication();
     return RUN_ALL_TESTS();
 }

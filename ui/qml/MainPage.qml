@@ -66,16 +66,24 @@ Item {
         }
     }
 
-    ShortcutsPane {
-    }
-    AboutPane {
-    }
-    FeedbackPane {
-    }
-    SettingsPane {
-    }
-    FiltersPane {
-    }
-    RegionPane {
+    // The side panes lie over the page but never over the command bar: it holds their Close
+    // buttons.
+    Item {
+        objectName: "paneLayer"
+        width: parent.width
+        height: parent.height - commandBar.height
+
+        ShortcutsPane {
+        }
+        AboutPane {
+        }
+        FeedbackPane {
+        }
+        SettingsPane {
+        }
+        FiltersPane {
+        }
+        RegionPane {
+        }
     }
 }

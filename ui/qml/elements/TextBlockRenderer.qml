@@ -16,7 +16,18 @@ ElementBase {
     property color defaultColor: Universal.foreground
     default property alias inlines: line.data
 
-    contentImplicitWidth: wrap ? Math.min(line.implicitWidth, 480) : line.implicitWidth
+    // The width the text and its runs ask for, whatever width the text got: the text's own
+    // width follows the block's, so the block's request must not depend on it.
+    readonly property real naturalWidth: {
+        let width = 0;
+        for (let i = 0; i < line.children.length; ++i) {
+            const child = line.children[i];
+            if (child.visible)
+                width += child === label ? label.implicitWidth : child.width;
+        }
+        return width;
+    }
+    contentImplicitWidth: wrap ? Math.min(naturalWidth, 480) : naturalWidth
     contentImplicitHeight: wrap ? label.implicitHeight : line.implicitHeight
 
     Flow {
@@ -25,7 +36,10 @@ ElementBase {
         spacing: 0
         Text {
             id: label
-            width: root.wrap ? root.body.width : implicitWidth
+            // Never wider than its block: a long name from outside is elided, not drawn
+            // over its neighbours.
+            width: root.wrap ? root.body.width : Math.min(implicitWidth, root.body.width)
+            elide: root.wrap || root.iconFont ? Text.ElideNone : Text.ElideRight
             visible: text !== "" || line.children.length === 1
             text: !root.element ? "" : root.iconFont ? IconFont.glyphs(root.element.Text) : root.element.Text
             textFormat: Text.PlainText

@@ -15,13 +15,18 @@ SplitViewRenderer {
             PaneHeader {
                 objectName: "AboutAboutThisAppHeaderTextBlock"
             }
-            Row {
+            // The version line names the Wi-Fi backend too: it wraps within the pane.
+            RowLayout {
+                Layout.fillWidth: true
                 spacing: 6
                 StaticText {
                     key: "About.Version"
+                    Layout.alignment: Qt.AlignTop
                 }
                 RunRenderer {
                     objectName: "TextBlockAppVersionInAbout"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                 }
             }
             Row {

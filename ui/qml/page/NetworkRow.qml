@@ -7,7 +7,8 @@ import "../elements"
 
 // The network-row template: one access point of the network list, showing the row's
 // properties (the model's roles). Every text is plain text: network names,
-// addresses and vendor names come from outside.
+// addresses and vendor names come from outside. Every text is aligned explicitly, so that a
+// right-to-left name keeps to its column like any other instead of jumping to the far edge.
 ListRow {
     id: row
     // The row's values, as the list hands them over.
@@ -27,6 +28,7 @@ ListRow {
             Text {
                 text: IconFont.glyphs(row.model.SignalBarsString)
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font.family: IconFont.family
                 font.pixelSize: 18
                 color: Universal.foreground
@@ -35,6 +37,7 @@ ListRow {
                 Layout.fillWidth: true
                 text: row.model.Ssid
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -44,6 +47,7 @@ ListRow {
                 visible: row.model.IsNotSecure === 0
                 text: IconFont.glyphs("\ue7ba")
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font.family: IconFont.family
                 font.pixelSize: 16
                 color: row.starColor
@@ -58,6 +62,7 @@ ListRow {
                     visible: row.model.SimpleNetworkEncryptionVisible === 0
                     text: row.model.SimpleNetworkEncryption
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     color: row.starColor
                 }
             }
@@ -85,6 +90,7 @@ ListRow {
                     visible: row.model.IsNotOutOfRange === 0
                     text: row.model.NetworkRssiInDecibelMilliwatts + strings.get("Row.DbmUnit")
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 12
                     color: Universal.foreground
                 }
@@ -93,6 +99,7 @@ ListRow {
                     visible: row.model.IsOutOfRange === 0
                     text: row.model.OutOfRangeText
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 12
                     color: row.model.OutOfRangeColor !== undefined ? row.model.OutOfRangeColor : Universal.foreground
                 }
@@ -112,6 +119,7 @@ ListRow {
             visible: row.shownAdvanced
             text: row.model.Bssid + "  " + row.model.Manufacturer
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             font.pixelSize: 12
             color: Universal.baseMediumColor
@@ -122,6 +130,7 @@ ListRow {
             Layout.fillWidth: true
             text: strings.get("Row.Channel") + " " + row.model.ChannelNumber + "  (" + row.model.ChannelCenterFrequencyInGigahertz + " " + strings.get("Row.GigahertzUnit") + ")"
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             font.pixelSize: 12
             color: Universal.baseMediumColor
         }
@@ -134,6 +143,7 @@ ListRow {
             Text {
                 text: IconFont.glyphs(row.model.SecurityIcon)
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font.family: IconFont.family
                 font.pixelSize: 14
                 color: row.starColor
@@ -141,12 +151,14 @@ ListRow {
             Text {
                 text: row.model.SecurityString
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 12
                 color: Universal.foreground
             }
             Text {
                 text: IconFont.glyphs("\ue9d9")
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font.family: IconFont.family
                 font.pixelSize: 14
                 color: row.starColor
@@ -155,6 +167,7 @@ ListRow {
                 Layout.fillWidth: true
                 text: row.model.UptimeString + "  " + row.model.PhyKind
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 font.pixelSize: 12
                 color: Universal.foreground

@@ -1,0 +1,371 @@
+#include "platform/BuildConfig.h"
+#include "platform/JsonSettingsContainer.h"
+#include "platform/ui/Panels.h"
+#include "shell/App.h"
+#include "shell/AppData.h"
+#include "shell/Program.h"
+#include "tests/ui/UiDriver.h"
+#include "ui/AppMainWindow.h"
+#include "ui/MainPage.h"
+#include "ui/MainPageView.h"
+
+#include <QLocale>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The app started as build/tolvane starts it (the same wiring: settings file, in-window
+// dialogs, the backend TOLVANE_WIFI chooses, here the simulated building), in a window
+// (offscreen), and used with real pointer and key events only.
+namespace {
+
+using uidriver::FindItem;
+using uidriver::IsShown;
+using uidriver::WaitUntil;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QString CurrentVersion() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(platform::build::kVersionMajor)
+        .arg(platform::build::kVersionMinor)
+        .arg(platform::build::kVersionPatch);
+}
+
+class AppStartup : public testing::Test {
+protected:
+    AppStartup()
+        : config_("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toLocal8Bit()),
+          state_("XDG_STATE_HOME", home_.filePath(QStringLiteral("state")).toLocal8Bit()),
+          wifi_("TOLVANE_WIFI", "simulated") {}
+
+    ~AppStartup() override {
+        if (launched_) {
+            // The real clock goes on after the test: let the page finish what it has in
+            // flight while it still exists.
+            Tolvane::MainPage& page = Page();
+            page.timer->Stop();
+            page.wiFiScan->timer->Stop();
+            WaitUntil([&page] {
+                return !page.networkData->IsRefreshRunning() &&
+                       (!page.task || page.task->isReady());
+            });
+            uidriver::Settle(500);
+            launched_.reset();
+        }
+        Tolvane::AppData::messageBoxAlreadyOpen = false;
+        QLocale::setDefault(previousLocale_);
+    }
+
+    // What an earlier run left in the settings file.
+    void StoreBeforeStart(const QString& key, const platform::SettingValue& value) {
+        platform::JsonSettingsContainer settings;
+        settings.SetValue(key, value);
+    }
+
+    void Start() {
+        Tolvane::MainPageView::PrepareApplication();
+        launched_ = Tolvane::Program::Launch(Tolvane::MakeDesktopUiHost());
+        window_ = dynamic_cast<Tolvane::AppMainWindow*>(launched_->window.get());
+        ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(window_->HasPage());
+        Window().resize(800, 760);
+        ASSERT_TRUE(WaitUntil([this] { return Window().isExposed(); }));
+    }
+
+    Tolvane::MainPage& Page() { return *window_->Page(); }
+    QQuickView& Window() { return window_->View()->Window(); }
+    QQuickItem* Item(const QString& name) { return FindItem(Window(), name); }
+
+    QString Stored(const QString& key) {
+        const auto value = launched_->platform.settings->Value(key);
+        return value && std::holds_alternative<QString>(*value) ? std::get<QString>(*value)
+                                                                : QString();
+    }
+
+    // The pane's sliding part is on screen, inside the window.
+    bool PaneShown(const QString& paneName) {
+        QQuickItem* renderer = Item(paneName);
+        if (renderer == nullptr) {
+            return false;
+        }
+        auto* pane = renderer->property("paneItem").value<QQuickItem*>();
+        return IsShown(pane) && uidriver::SceneRect(pane).right() <= Window().width() + 0.5 &&
+               uidriver::SceneRect(pane).left() >= 0;
+    }
+    bool PaneGone(const QString& paneName) {
+        QQuickItem* renderer = Item(paneName);
+        auto* pane = renderer ? renderer->property("paneItem").value<QQuickItem*>() : nullptr;
+        return pane != nullptr && !pane->isVisible();
+    }
+
+    void Click(const QString& name) {
+        QQuickItem* item = Item(name);
+        ASSERT_TRUE(IsShown(item)) << name.toStdString() << " is not on screen";
+        uidriver::Click(Window(), item);
+    }
+
+    // A control on a pane row: its text sits at the left, where a person clicks.
+    void ClickRow(const QString& name) {
+        QQuickItem* item = Item(name);
+        ASSERT_TRUE(IsShown(item)) << name.toStdString() << " is not on screen";
+        const QRectF area = uidriver::SceneRect(item);
+        uidriver::ClickAt(Window(), QPoint(static_cast<int>(area.left() + 40),
+                                           static_cast<int>(area.center().y())));
+    }
+
+    bool ListFilled() {
+        Tolvane::MainPage& page = Page();
+        return page.networkData->networkItemsExcellent.Count() >= 5 &&
+               page.GridProgressRing->Visibility() == platform::Visibility::Collapsed &&
+               page.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE"));
+    }
+
+    // The first start, with the mouse: pick Europe, close the pane.
+    void FinishFirstStartByMouse() {
+        ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+        ClickRow(QStringLiteral("radioButtonEU"));
+        ASSERT_TRUE(WaitUntil([this] { return Stored(QStringLiteral("lastLocation")) == "EU"; }));
+        ASSERT_TRUE(WaitUntil([this] { return Page().appBarButtonCloseRegionPane->IsEnabled(); }));
+        Click(QStringLiteral("appBarButtonCloseRegionPane"));
+        ASSERT_TRUE(WaitUntil([this] { return PaneGone(QStringLiteral("SplitViewLocation")); }));
+    }
+
+    QTemporaryDir home_;
+    ScopedEnvironment config_;
+    ScopedEnvironment state_;
+    ScopedEnvironment wifi_;
+    const QLocale previousLocale_;
+    std::unique_ptr<Tolvane::LaunchedApp> launched_;
+    Tolvane::AppMainWindow* window_ = nullptr;
+};
+
+TEST_F(AppStartup, TheFirstStartIsFinishedWithTheMouseAlone) {
+    Start();
+    FinishFirstStartByMouse();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    // The pane stays closed through later ticks; nothing dims the page any more.
+    uidriver::Settle(1500);
+    EXPECT_FALSE(Page().SplitViewLocation->IsPaneOpen());
+    EXPECT_TRUE(PaneGone(QStringLiteral("SplitViewLocation")));
+    EXPECT_EQ(Page().GridOptions->Visibility(), platform::Visibility::Collapsed);
+    EXPECT_FALSE(IsShown(Item(QStringLiteral("ButtonCanvasOpacity"))));
+    const QImage image = Window().grabWindow();
+    EXPECT_GT(uidriver::Colours(image), 8);
+    // The light theme's page is bright where the pane was (the right half).
+    EXPECT_GT(uidriver::Brightness(image, QRect(420, 120, 360, 500)), 200);
+    // And the pane comes back from its command-bar button.
+    Click(QStringLiteral("RegionButton"));
+    EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+}
+
+TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+    // Tab through the window until a region of the pane has the focus.
+    QQuickItem* region = Item(QStringLiteral("SplitViewLocation"));
+    const auto inRegionPane = [&] {
+        for (QQuickItem* item = Window().activeFocusItem(); item; item = item->parentItem()) {
+            if (item == region) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < 200 && !inRegionPane(); ++i) {
+        uidriver::Key(Window(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(inRegionPane()) << "Tab never reaches the region pane";
+    uidriver::Key(Window(), Qt::Key_Space);
+    ASSERT_TRUE(WaitUntil([this] { return !Stored(QStringLiteral("lastLocation")).isEmpty(); }));
+    uidriver::Key(Window(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([this] { return PaneGone(QStringLiteral("SplitViewLocation")); }));
+    EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    // Key 3 shows the list; W opens the region pane again and closes it.
+    uidriver::Key(Window(), Qt::Key_3);
+    EXPECT_EQ(Page().tabKind, "network");
+    uidriver::Key(Window(), Qt::Key_W);
+    EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+    uidriver::Key(Window(), Qt::Key_W);
+    EXPECT_TRUE(WaitUntil([this] { return PaneGone(QStringLiteral("SplitViewLocation")); }));
+}
+
+TEST_F(AppStartup, EveryPaneOpensFromItsButtonAndClosesByCloseEscapeAndAClickBeside) {
+    Start();
+    FinishFirstStartByMouse();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    Click(QStringLiteral("ButtonNetworks"));
+    ASSERT_TRUE(WaitUntil([this] { return Page().tabKind == "network"; }));
+    uidriver::Settle(300);
+
+    const struct {
+        const char* button;
+        const char* pane;
+        const char* close;
+    } panes[] = {
+        {"RegionButton", "SplitViewLocation", "appBarButtonCloseRegionPane"},
+        {"SettingsButton", "SplitViewSettings", "appBarButtonCloseSettingsPane"},
+        {"FeedbackButton", "SplitViewFaqFeedback", "appBarButtonCloseFaqFeedbackPane"},
+        {"AboutButton", "SplitViewAbout", "appBarButtonCloseAboutPane"},
+        {"ShortcutsButton", "SplitViewShortcuts", "appBarButtonCloseShortcutsPane"},
+        {"appBarButtonFilter", "SplitViewFilters", "appBarButtonCloseFilterPane"},
+    };
+    int tried = 0;
+    for (const auto& p : panes) {
+        SCOPED_TRACE(p.pane);
+        const QString button = QLatin1String(p.button);
+        const QString pane = QLatin1String(p.pane);
+        if (button == QLatin1String("ShortcutsButton") && !IsShown(Item(button))) {
+            continue; // shown only while the machine reports a keyboard
+        }
+        ++tried;
+        // Close button.
+        Click(button);
+        ASSERT_TRUE(WaitUntil([&] { return PaneShown(pane); }));
+        Click(QLatin1String(p.close));
+        ASSERT_TRUE(WaitUntil([&] { return PaneGone(pane); }));
+        // The tab's commands are back once the pane is gone.
+        EXPECT_TRUE(
+            WaitUntil([this] { return IsShown(Item(QStringLiteral("appBarButtonFilter"))); }));
+        // Escape.
+        Click(button);
+        ASSERT_TRUE(WaitUntil([&] { return PaneShown(pane); }));
+        uidriver::Key(Window(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([&] { return PaneGone(pane); }));
+        // A click on the page beside the pane.
+        Click(button);
+        ASSERT_TRUE(WaitUntil([&] { return PaneShown(pane); }));
+        uidriver::ClickAt(Window(), QPoint(100, 300));
+        ASSERT_TRUE(WaitUntil([&] { return PaneGone(pane); }));
+        auto* element = qobject_cast<platform::ui::SplitView*>(Page().Names().FindName(pane));
+        ASSERT_NE(element, nullptr);
+        EXPECT_FALSE(element->IsPaneOpen());
+    }
+    EXPECT_GE(tried, 5);
+}
+
+TEST_F(AppStartup, EachTabButtonSwitchesTheTab) {
+    Start();
+    FinishFirstStartByMouse();
+    const struct {
+        const char* button;
+        const char* tab;
+    } tabs[] = {{"ButtonChannels", "channel"},
+                {"ButtonNetworks", "network"},
+                {"ButtonAnalyze", "analyze"},
+                {"ButtonNetworks", "network"}};
+    for (const auto& t : tabs) {
+        Click(QLatin1String(t.button));
+        EXPECT_TRUE(WaitUntil([&] { return Page().tabKind == QLatin1String(t.tab); })) << t.tab;
+    }
+    EXPECT_TRUE(
+        WaitUntil([this] { return IsShown(Item(QStringLiteral("ListViewNetworksExcellent"))); }));
+}
+
+// The dialog of the "All channels" choice, answered by a click and then by a key; the dialog
+// guard is free afterwards each time and the page takes input again.
+TEST_F(AppStartup, TheAllChannelsWarningIsDrawnAndAnsweredByClickAndByKey) {
+    Start();
+    FinishFirstStartByMouse();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by key" : "by click");
+        Click(QStringLiteral("RegionButton"));
+        ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+        // From another region to all channels, so that the choice is a change each time.
+        ClickRow(QStringLiteral("radioButtonEU"));
+        ASSERT_TRUE(WaitUntil([this] { return Stored(QStringLiteral("lastLocation")) == "EU"; }));
+        ClickRow(QStringLiteral("radioButtonAll"));
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            title = Item(QStringLiteral("messageDialogTitle"));
+            return IsShown(title);
+        }));
+        EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
+        EXPECT_FALSE(title->property("text").toString().isEmpty());
+        uidriver::Settle(200);
+        const QImage image = Window().grabWindow();
+        QQuickItem* box = Item(QStringLiteral("messageDialogBox"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_GT(uidriver::Colours(image, uidriver::SceneRect(box).toRect()), 8);
+        // The page behind it takes no click: the Close button of the pane stays untouched.
+        uidriver::Click(Window(), Item(QStringLiteral("appBarButtonCloseRegionPane")));
+        uidriver::Settle(200);
+        EXPECT_TRUE(Page().SplitViewLocation->IsPaneOpen());
+        if (byKey) {
+            uidriver::Key(Window(), Qt::Key_Return);
+        } else {
+            Click(QStringLiteral("messageDialogButton0"));
+        }
+        ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+        EXPECT_TRUE(
+            WaitUntil([this] { return Item(QStringLiteral("messageDialogTitle")) == nullptr; }));
+        EXPECT_EQ(Stored(QStringLiteral("lastLocation")), "All");
+        Click(QStringLiteral("appBarButtonCloseRegionPane"));
+        ASSERT_TRUE(WaitUntil([this] { return PaneGone(QStringLiteral("SplitViewLocation")); }));
+    }
+}
+
+// A start after an update shows what is new; Escape answers it.
+TEST_F(AppStartup, TheWhatsNewDialogOfAnUpdateIsAnsweredByEscape) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), QStringLiteral("0.0.1"));
+    Start();
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title);
+    }));
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    uidriver::Key(Window(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    EXPECT_EQ(Stored(QStringLiteral("lastAppVersion")), CurrentVersion());
+    EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+}
+
+// An adapter chosen on another run that is gone now: the dialog says so and offers the
+// adapter that is there; taking it goes on scanning.
+TEST_F(AppStartup, AStoredAdapterThatIsGoneAsksAndGoesOnWithTheOneThere) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    StoreBeforeStart(QStringLiteral("useAdapterId"), QStringLiteral("adapter-of-another-machine"));
+    Start();
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            title = Item(QStringLiteral("messageDialogTitle"));
+            return IsShown(title);
+        },
+        30000));
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    uidriver::Settle(200);
+    QQuickItem* box = Item(QStringLiteral("messageDialogBox"));
+    EXPECT_GT(uidriver::Colours(Window().grabWindow(), uidriver::SceneRect(box).toRect()), 8);
+    // The second command takes the adapter that is there.
+    Click(QStringLiteral("messageDialogButton1"));
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    EXPECT_NE(Stored(QStringLiteral("useAdapterId")), "adapter-of-another-machine");
+    EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+}
+
+} // namespace
