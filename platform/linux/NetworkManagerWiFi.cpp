@@ -197,11 +197,26 @@ NetworkManagerWiFi::ReachDevices() {
     } catch (const std::exception&) {
         devices.reset();
     }
+    if (devices && devices->empty() && away_ && !lastDevices_.empty()) {
+        // Back, but its devices are not listed yet: they have not left the machine.
+        const QDateTime now = options_.now();
+        if (!backSince_) {
+            backSince_ = now;
+        }
+        if (backSince_->msecsTo(now) < options_.restartGrace.count()) {
+            NoteProblem(kNetworkManagerStarting);
+            co_return std::nullopt;
+        }
+    }
     if (devices) {
+        away_ = false;
+        backSince_.reset();
         lastDevices_ = *devices;
         NoteProblem(QString());
         co_return devices;
     }
+    away_ = true;
+    backSince_.reset();
     const bool running = co_await dbus::NameHasOwner(service_);
     NoteProblem(running ? kNetworkManagerNotAnswering : kNetworkManagerNotRunning);
     co_return std::nullopt;

@@ -35,12 +35,16 @@ struct NetworkManagerOptions {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // Where the backend says that NetworkManager is away or not answering; null: nowhere.
     std::shared_ptr<WiFiBackendStatus> status;
+    // A NetworkManager that has just come back may take this long to list its devices again;
+    // until then the devices it listed before stay listed (by the clock of now).
+    std::chrono::milliseconds restartGrace{10000};
 };
 
 // What the backend's status says while NetworkManager cannot be reached.
 inline const QString kNetworkManagerNotRunning = QStringLiteral("NetworkManager is not running");
 inline const QString kNetworkManagerNotAnswering =
     QStringLiteral("NetworkManager is not answering");
+inline const QString kNetworkManagerStarting = QStringLiteral("NetworkManager is starting");
 
 class NetworkManagerWiFi final : public WiFiAdapters,
                                  public std::enable_shared_from_this<NetworkManagerWiFi> {
@@ -100,6 +104,9 @@ private:
     // The devices of the last listing that worked: NetworkManager may stop and come back (with
     // other object paths), and the adapters the app knows should outlast that.
     std::vector<Device> lastDevices_;
+    // Set while NetworkManager is away; then, once it answers again, when it first did.
+    bool away_ = false;
+    std::optional<QDateTime> backSince_;
     std::shared_ptr<NetworkInformation> information_;
 };
 

@@ -349,6 +349,7 @@ protected:
         options.callTimeout = callTimeout;
         options.scanTimeout = 3s;
         options.status = status;
+        options.now = [this] { return clock; };
         return NetworkManagerWiFi::Create(options);
     }
     // A device with one access point whose scans work, under a device object name of its own.
@@ -378,6 +379,7 @@ protected:
 
     std::shared_ptr<WiFiBackendStatus> status =
         std::make_shared<WiFiBackendStatus>(QStringLiteral("NetworkManager"));
+    QDateTime clock = QDateTime::fromSecsSinceEpoch(1798000000, Qt::OffsetFromUTC, 3600);
 };
 
 TEST_F(NetworkManagerAwayTest, StopsAndComesBackWithOtherObjectPaths) {
@@ -403,7 +405,14 @@ TEST_F(NetworkManagerAwayTest, StopsAndComesBackWithOtherObjectPaths) {
     EXPECT_THROW(Await(adapter->NetworkAdapter()->GetConnectedProfileAsync()), std::exception);
     EXPECT_EQ(status->Problem(), kNetworkManagerNotRunning);
 
+    // Back, but without its devices for a moment: they stay listed a while.
     ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    EXPECT_EQ(status->Problem(), kNetworkManagerStarting);
+    EXPECT_EQ(Await(backend->FromIdAsync(id)), nullptr);
+    clock = clock.addSecs(5);
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+
     const QString after =
         DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
     ASSERT_NE(after, before);
@@ -414,6 +423,19 @@ TEST_F(NetworkManagerAwayTest, StopsAndComesBackWithOtherObjectPaths) {
     EXPECT_EQ(Ssids(*reopened), std::vector<QString>{QStringLiteral("Bakery")});
     EXPECT_GT(reopened->NetworkReport()->Timestamp, shown->Timestamp);
     EXPECT_EQ(mock_.CallCount(after, QStringLiteral("RequestScan")), 1);
+}
+
+TEST_F(NetworkManagerAwayTest, ComingBackWithoutWiFiDevicesEmptiesTheListAfterAWhile) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    const auto backend = BackendWithStatus(2s);
+    ASSERT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    mock_.StopService();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    clock = clock.addSecs(11);
+    EXPECT_TRUE(Await(backend->FindAllAsync()).empty());
+    EXPECT_EQ(status->Problem(), QString());
 }
 
 TEST_F(NetworkManagerAwayTest, StoppingDuringAScanEndsTheScan) {
