@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
-# and runs them. Any report stops the run (-fno-sanitize-recover=all): a finding fails CI.
+# Builds the app and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ and runs the tests. Any report stops the run (-fno-sanitize-recover=all): a
+# finding fails CI.
 # Needs what scripts/deps.sh installs; scripts/test.sh runs first in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +18,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAN
     -DTOLVANE_BUILD_BENCH=OFF -DTOLVANE_BUILD_FUZZ=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     "${launcher[@]}"
-cmake --build build-sanitize --parallel "$jobs" \
-    --target tolvane_tests tolvane_ui_tests
+# The app too: a smoke test starts the binary itself.
+cmake --build build-sanitize --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 # Leaks are not failures here: Qt keeps process-wide objects (type registries, the D-Bus
 # connections, QML engines' caches) until exit on purpose.
