@@ -21,6 +21,11 @@ class Gamepads;
 class KeyboardCapabilities;
 class WiFiBackendStatus;
 class DialogTracker;
+class DisplayRequest;
+class TileUpdater;
+class BackgroundTaskRegistry;
+class SoundOutput;
+class EmailManager;
 
 // Everything the app reaches outside its own logic. Made once at start-up (or by a test, with
 // fakes) and handed to the objects that need it; nothing reaches the platform through globals.
@@ -43,6 +48,13 @@ struct Platform {
     std::shared_ptr<WiFiBackendStatus> wifiBackend;         // platform/WiFiBackendStatus.h
     // The same object as `dialogs` when dialogs are tracked (platform/DialogTracker.h).
     std::shared_ptr<DialogTracker> dialogTracker;
+    // Null where the display cannot be kept on (platform/DisplayRequest.h).
+    std::shared_ptr<DisplayRequest> displayRequest;
+    // The live tile, its background tasks and the buzzer's sound.
+    std::shared_ptr<TileUpdater> tileUpdater;                // platform/LiveTile.h
+    std::shared_ptr<BackgroundTaskRegistry> backgroundTasks; // platform/BackgroundTasks.h
+    std::shared_ptr<SoundOutput> sound;                      // platform/Sound.h
+    std::shared_ptr<EmailManager> mail; // platform/EmailManager.h
 };
 
 } // namespace platform

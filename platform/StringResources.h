@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -13,6 +14,15 @@ public:
     virtual ~StringResources() = default;
     virtual QString GetString(const QString& key) const = 0;
 };
+
+// The shipped language that serves a language tag: the tag itself, else its language alone
+// ("de-AT" gives "de"), else a shipped tag of the same language and script ("zh-CN" and
+// "zh-Hans-SG" give "zh-Hans", "en-GB" gives "en-US"); "" when none does ("zh-TW" with only
+// "zh-Hans" shipped).
+QString ShippedLanguageFor(const QString& tag, const QStringList& shipped);
+
+// The languages whose texts are embedded: the <language> of every ":/strings/<area>_<language>.qm".
+QStringList EmbeddedLanguages();
 
 // Compiled id-based translations. Each area of the app keeps its texts in its own file,
 // assets/strings/<area>_<language>.ts, embedded as ":/strings/<area>_<language>.qm"; every area

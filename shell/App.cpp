@@ -4,10 +4,8 @@
 #include "platform/StringResources.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QMetaObject>
-#include <QSet>
 
 namespace Tolvane {
 
@@ -68,8 +66,16 @@ App::~App() {
 App::LanguageChoice App::ChooseLanguage(const QStringList& preferred, const QStringList& manifest,
                                         const QString& useLanguage) {
     LanguageChoice choice{kDefaultLanguage, std::nullopt};
-    if (!preferred.isEmpty() && !preferred.constFirst().isEmpty()) {
-        choice.candidate = preferred.constFirst();
+    // The first of the user's languages that the app has texts for; the user's own tag stays,
+    // so that "fr-CA" keeps Canadian formats with the French texts.
+    for (const QString& tag : preferred) {
+        if (tag.isEmpty()) {
+            break;
+        }
+        if (manifest.isEmpty() || !platform::ShippedLanguageFor(tag, manifest).isEmpty()) {
+            choice.candidate = tag;
+            break;
+        }
     }
     if (!manifest.isEmpty() && !useLanguage.isEmpty()) {
         bool found = false;
@@ -87,19 +93,7 @@ App::LanguageChoice App::ChooseLanguage(const QStringList& preferred, const QStr
 }
 
 QStringList App::ManifestLanguages() {
-    QStringList languages;
-    QSet<QString> seen;
-    const QStringList files =
-        QDir(QStringLiteral(":/strings")).entryList({QStringLiteral("*_*.qm")}, QDir::Files);
-    for (const QString& file : files) {
-        const QString base = file.chopped(3); // ".qm"
-        const QString language = base.mid(base.lastIndexOf(QLatin1Char('_')) + 1);
-        if (!language.isEmpty() && !seen.contains(language)) {
-            seen.insert(language);
-            languages.push_back(language);
-        }
-    }
-    return languages;
+    return platform::EmbeddedLanguages();
 }
 
 QStringList App::PreferredLanguages() {

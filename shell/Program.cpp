@@ -1,23 +1,31 @@
 #include "shell/Program.h"
 
+#include "companions/LiveTileTasks.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DialogTracker.h"
+#include "platform/EmailManager.h"
 #include "platform/Http.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/KeyboardCapabilities.h"
 #include "platform/Launcher.h"
+#include "platform/LiveTile.h"
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
+#include "platform/Sound.h"
 #include "platform/StringResources.h"
 #include "platform/WiFiBackend.h"
+#include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
+#include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <csignal>
 #include <qcoro/qcorotask.h>
@@ -128,11 +136,20 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform.http = std::make_shared<platform::QtHttp>();
     platform.launcher =
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
+    platform.mail = std::make_shared<platform::DesktopEmailManager>(
+        platform.launcher,
+        [](const QString& program) { return QStandardPaths::findExecutable(program); });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
+    platform.displayRequest =
+        std::make_shared<platform::ScreenSaverDisplayRequest>(QDBusConnection::sessionBus());
+    platform.tileUpdater = std::make_shared<platform::FileTileUpdater>();
+    platform.backgroundTasks = std::make_shared<platform::FileBackgroundTaskRegistry>(
+        platform::JsonSettingsContainer::DefaultDirectory());
     if (withInputDevices) {
         platform.gamepads = std::make_shared<platform::SdlGamepads>(*platform.scheduler);
         platform.keyboard = std::make_shared<platform::LinuxKeyboardCapabilities>();
+        platform.sound = std::make_shared<platform::QtSoundOutput>();
     }
     AppData::EvaluateDeviceFamily(*platform.deviceInfo);
     InstallWiFi(platform);
@@ -156,8 +173,16 @@ int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
         Report(QString::fromStdString(error.what()));
         return 2;
     }
+    if (!Notifications::LiveTileTasks::IsTileTask(taskName)) {
+        Report(QStringLiteral("There is no background task \"%1\"; the tasks are %2, %3 and %4.")
+                   .arg(taskName, Notifications::LiveTileTasks::kConnectionStatusChanged,
+                        Notifications::LiveTileTasks::kTime,
+                        Notifications::LiveTileTasks::kUserPresent));
+        return 2;
+    }
     platform.dialogs = std::make_shared<NoDialogs>();
     App app(platform);
+    app.SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
     ReportSettingsProblems(platform, false);
     QCoro::waitFor(app.OnBackgroundActivated(BackgroundActivatedEventArgs{taskName}));
     return 0;
@@ -199,6 +224,7 @@ LaunchedApp::LaunchedApp() = default;
 LaunchedApp::~LaunchedApp() {
     // The window holds the page, which holds on to the app's platform: it goes first.
     window.reset();
+    triggers.reset();
     app.reset();
     sleepWatcher.reset();
 }
@@ -215,6 +241,12 @@ std::unique_ptr<LaunchedApp> Program::Launch(const UiHost& ui) {
 
     launched->app = std::make_unique<App>(platform);
     ReportSettingsProblems(platform, true);
+    App* app = launched->app.get();
+    app->SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
+    // While the app runs, the tile's registered triggers activate it in this process.
+    launched->triggers = std::make_unique<platform::BackgroundTriggers>(
+        platform.backgroundTasks, *platform.scheduler,
+        [app](QString taskName) { return app->OnBackgroundActivated({std::move(taskName)}); });
     launched->window = ui.makeWindow(platform);
     launched->app->OnLaunched(*launched->window, QString());
     return launched;

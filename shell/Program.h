@@ -4,6 +4,7 @@
 #include "platform/AppWindow.h"
 #include "platform/MessageDialog.h"
 #include "platform/Platform.h"
+#include "platform/linux/BackgroundTriggers.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct LaunchedApp {
     platform::Platform platform;
     std::unique_ptr<platform::LogindSleepWatcher> sleepWatcher;
     std::unique_ptr<App> app;
+    // Fires the live tile's registered background tasks in this process.
+    std::unique_ptr<platform::BackgroundTriggers> triggers;
     std::unique_ptr<platform::AppWindow> window;
 
     LaunchedApp();

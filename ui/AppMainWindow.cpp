@@ -1,11 +1,15 @@
 #include "ui/AppMainWindow.h"
 
+#include "platform/AppTheme.h"
+#include "platform/LiveTile.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
+#include "ui/LiveTileTray.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQuickView>
@@ -18,6 +22,7 @@ AppMainWindow::AppMainWindow(platform::Platform& platform,
     : platform_(platform), dialogs_(std::move(dialogs)) {}
 
 AppMainWindow::~AppMainWindow() {
+    tray_.reset();
     // The markup holds pointers to the page's elements: the view goes first.
     view_.reset();
     page_.reset();
@@ -28,7 +33,10 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
         return false;
     }
     auto page = std::make_unique<MainPage>(platform_);
+    const bool dark =
+        platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Dark;
     auto view = std::make_unique<MainPageView>(*page, platform_.strings);
+    view->SetDarkTheme(dark);
     if (!view->Load()) {
         QTextStream(stderr) << view->Errors().join(QLatin1Char('\n')) << '\n';
         return false;
@@ -39,12 +47,27 @@ bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*param
                                 static_cast<int>(MainPage::kMinimumWindowHeight)));
     window.installEventFilter(this);
     if (dialogs_) {
+        dialogs_->SetDarkTheme(dark);
         dialogs_->SetHostWindow(&window);
         dialogs_->SetGamepads(platform_.gamepads);
     }
     page_ = std::move(page);
     view_ = std::move(view);
     page_->OnNavigatedTo();
+    if (const auto* files = dynamic_cast<platform::FileTileUpdater*>(platform_.tileUpdater.get())) {
+        const MainPage* shown = page_.get();
+        tray_ = std::make_unique<LiveTileTray>(
+            platform_,
+            [shown]() -> std::optional<int> {
+                const auto& connected =
+                    shown->networkData ? shown->networkData->connectedItem : nullptr;
+                if (!connected || !connected->Bssid()) {
+                    return std::nullopt;
+                }
+                return connected->SignalBars();
+            },
+            files->Directory());
+    }
     return true;
 }
 
@@ -71,7 +94,8 @@ UiHost MakeDesktopUiHost() {
     auto dialogs = std::make_shared<std::shared_ptr<QuickDialogService>>();
     UiHost ui;
     ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
-        auto application = std::make_unique<QGuiApplication>(count, values);
+        // A widget application, for the live tile's tray icon; the page itself is Qt Quick.
+        auto application = std::make_unique<QApplication>(count, values);
         // The app ends itself when its window asks to close (after the page's last work).
         QGuiApplication::setQuitOnLastWindowClosed(false);
         MainPageView::PrepareApplication();

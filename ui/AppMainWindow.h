@@ -15,6 +15,7 @@ namespace Tolvane {
 class MainPage;
 class MainPageView;
 class QuickDialogService;
+class LiveTileTray;
 
 // The app's window: a frame that shows the main page (its markup, with the page's elements)
 // and keeps the dialogs in front of it. Closing the window asks the app to end; the app ends
@@ -41,6 +42,8 @@ private:
     std::shared_ptr<QuickDialogService> dialogs_;
     std::unique_ptr<MainPage> page_;
     std::unique_ptr<MainPageView> view_;
+    // The live tile in the desktop's tray while the app runs.
+    std::unique_ptr<LiveTileTray> tray_;
 };
 
 // The user interface of a windowed start: the Qt Quick application, the in-window dialogs and

@@ -1,5 +1,6 @@
 #include "ui/MainPage.h"
 
+#include "companions/PlaySound.h"
 #include "platform/Platform.h"
 
 namespace Tolvane {
@@ -12,6 +13,9 @@ MainPage::MainPage(platform::Platform& platform, QObject* parent)
     ConstructPageState();
 }
 
-MainPage::~MainPage() = default;
+MainPage::~MainPage() {
+    // The display must not stay on after the app has gone.
+    ReleaseDisplayRequest();
+}
 
 } // namespace Tolvane

@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -37,6 +38,11 @@
 
 namespace platform {
 struct Platform;
+class DisplayRequest;
+} // namespace platform
+
+namespace Tolvane::Audio {
+class PlaySound;
 }
 
 namespace Tolvane {
@@ -653,6 +659,52 @@ public:
     void LinkSpeedErrorMessageButton_Click(platform::ui::Element* sender,
                                            const platform::ui::RoutedEventArgs& e);
 
+    // ---- Theme and language choice (MainPageThemeLanguage.cpp) ----
+    void ChangeComboBoxLanguageString();
+    bool LanguageIsInstalled(const QString& langString) const;
+    QCoro::Task<> ThemeAutoComboBoxItem_Tapped();
+    QCoro::Task<> ThemeLightComboBoxItem_Tapped();
+    QCoro::Task<> ThemeDarkComboBoxItem_Tapped();
+    QCoro::Task<> LanguageAutoComboBoxItem_Tapped();
+    QCoro::Task<> LanguageWarningMessageBox(QString languageCode);
+    // The name of the language of a tag, in that language.
+    static QString LanguageDisplayName(const QString& tag);
+    // The languages the app ships texts for; a test may set its own before the page starts.
+    static QStringList ShippedLanguages();
+    QStringList manifestLanguages = ShippedLanguages();
+
+    // ---- Help pages and the feedback mail (MainPageHelp.cpp) ----
+    // What the feedback mail tells about the app and the machine.
+    struct FeedbackMailFacts {
+        QString displayName;
+        QString appVersion;
+        QString deviceFamily;
+        QString deviceFamilyVersion;
+        QString architecture;
+        QString manufacturer;
+        // "" when the name lookup failed.
+        QString modelName;
+        QString productName;
+        // The Wi-Fi backend and the adapter in use (with its driver where known).
+        QString wifi;
+    };
+    static QString FeedbackMailBody(const FeedbackMailFacts& facts);
+    // The processor architecture of the build, as the mail names it ("X64", "ARM64").
+    static QString PackageArchitecture(const QString& buildCpuArchitecture);
+    FeedbackMailFacts GatherFeedbackMailFacts() const;
+    void MailBodyWithSystemInfo(const QString& subject);
+    QCoro::Task<> SendMail(QString subject, QString body);
+    // Opens one of the help pages of AppData in the browser.
+    QCoro::Task<> OpenHelpPage(QString address);
+
+private:
+    QCoro::Task<> ThemeChoiceDialog(QString value, QString buttonKey, QString commandId);
+    QCoro::Task<> LanguageChoiceDialog(QString languageName, QString commandId);
+    QCoro::Task<> ChoiceDialog(platform::MessageDialog dialog);
+    // Set while the page itself selects in the two lists: those selections ask nothing.
+    bool syncingThemeLanguage_ = false;
+
+public:
     // Command-bar view toggles (MainPageViewToggles.cpp).
     void appBarButtonSort_Click(platform::ui::Element* sender,
                                 const platform::ui::RoutedEventArgs& e);
@@ -921,6 +973,100 @@ public:
     // The live tile's refresh (LiveTileCalculation.SetLiveTile).
     QCoro::Task<> SetLiveTile(bool isConnectivityTrigger, bool isSuspending,
                               QString publicIpAddress, QString manufacturer);
+
+    // The connected dashboard (MainPageDashboard.cpp).
+    void SpeedMeterUpdater();
+    void ChoosePublicIpKindLabel(const QString& ip);
+    void ChooseLocalIpKindLabel(const QString& ip);
+    void DashboardUpdater(bool tapped);
+    void CircleUpdater(double percentage, bool circleIsColored);
+    void LinkSpeedUpdater();
+    void ChangeButtonDashboardMode();
+    // Path markup of the score arc: i degrees counter-clockwise from the top of the circle.
+    static QString CalculateCircle(double radius, QPointF initialPoint, int i);
+    // "Company, Country", or the company alone.
+    static QString ManufacturerText(const Connectivity::WiFi::NetworkItem& row);
+    // The font families of the command-bar icons; the renderer maps their code points to the
+    // app's icon font.
+    static inline const QString kSymbolFont = QStringLiteral("Symbols");
+    static inline const QString kAppIconFont = QStringLiteral("Icons");
+
+    // The signal buzzer as the dashboard, its command-bar button and the volume slider drive it
+    // (MainPageDashboard.cpp); nothing happens while the page has no player.
+    void StartBuzzer();
+    void ChangeBuzzerSpeed(int dbm);
+    void ChangeBuzzerVolume(double volume);
+
+    // Command-bar view toggles (MainPageViewToggles.cpp): the faces of the two-state buttons
+    // (invert: show the face of the state a press is about to make) and the flyout's marks.
+    void ChangeButtonBuzzer(bool invert);
+    void ChangeButtonBand(bool invert);
+    void ChangeButtonView(bool invert);
+    void ChangeButtonDetails(bool invert);
+    void ChangeButtonFrequency();
+    void ChangeButtonSsidBssid();
+    void ChangeButtonShowNetworkCount();
+    void ChangeButtonMarkBetterChannel();
+    void ChangeButtonFadingGraphs();
+    void ChangeButtonMoreGraphColors();
+    // The label items' common step, and a graph item's flip of its stored flag.
+    void ApplyNetworkLabelChoice();
+    void ToggleGraphSetting(bool (AppSettings::*read)() const, void (AppSettings::*write)(bool),
+                            platform::ui::ToggleMenuFlyoutItem* item);
+
+    // The settings pane (MainPageSettings.cpp).
+    void ChangeButtonDisplayTurnOff();
+    void ChangeButtonGraphView();
+    void ChangeButtonSimpleEncryption();
+    void ChangeButtonListSortMode();
+    void ChangeButtonSignalStrengthUpperBorderDbmToZero();
+    void ChangeButtonEnableLiveTile();
+    void ChangeButtonOrientationToPortrait();
+    void ChangeComboBoxRotation();
+    void SetRotation();
+    void ChangeSliderSignalStrengthLowerBorder();
+    void ChangeSliderBuzzerVolume();
+    void ChangeSliderMinGraphOpacity();
+    void ChangeSliderMaxOutOfRangeTime();
+    void ChangeSliderPerformanceProcessedNetworks();
+    // The value beside each slider of the pane.
+    void ShowSliderValues();
+    QCoro::Task<> DoDisplayTurnOnOrOff();
+    // Gives up the display request at once, for suspension and exit.
+    void ReleaseDisplayRequest();
+    // The per-channel limit the model gets: the slider's top means no limit, which the model
+    // knows as 0.
+    std::int32_t ProcessedNetworksLimit() const;
+    // The orientation the window prefers; a desktop has no rotation lock, so it is kept for the
+    // setting's sake only (DisplayOrientations flags: None 0, Landscape 1, Portrait 2,
+    // LandscapeFlipped 4, PortraitFlipped 8).
+    std::int32_t preferredOrientations = 0;
+    // The display request lives as long as the page; null until first used.
+    std::shared_ptr<platform::DisplayRequest> displayRequest;
+
+    // The connect form (MainPageConnectForm.cpp).
+    bool AutomaticallyConnectMacAddress(const std::optional<QString>& bssid, bool autoIsChecked,
+                                        bool doTestOnly);
+    // Fills the form for a network row, or clears it.
+    void ChooseConnectRow(const std::shared_ptr<Connectivity::WiFi::NetworkItem>& row);
+    void ClearConnectForm();
+    // Shows the chosen network selected again after the list dropped its selection.
+    void KeepChosenRowSelected();
+    // The row list the network list shows now.
+    const platform::ObservableList<Connectivity::WiFi::NetworkItem>& ShownNetworkRows() const;
+    // Set while the form's own code changes its inputs: those changes are not the user's, so an
+    // untick made by them forgets no network.
+    bool connectFormResetting = false;
+    // ==== Buzzer, live tile and rating reminder (MainPageCompanions.cpp, MainPageLiveTile.cpp)
+    // ====
+    std::unique_ptr<Audio::PlaySound> playSound;
+    QCoro::Task<> OpenLiveTileMessageBox(QString content, QString title, bool enableCancel);
+    // Registers the tile's background tasks when the tile is on (idempotent).
+    void RegisterLiveTileAtStartup();
+    // The store's feedback tool; there is none here, so the feedback mail opens instead.
+    void ShowStoreFeedback();
+    // The latest SetLiveTileStatus request; an older one still waiting does nothing more.
+    std::uint64_t liveTileStatusRequest_ = 0;
 
 private:
     // The construction steps of the page's own state, after the markup has loaded.

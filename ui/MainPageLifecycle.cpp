@@ -1,5 +1,8 @@
 #include "ui/MainPage.h"
 
+#include "companions/LiveTileCalculation.h"
+#include "companions/PlaySound.h"
+
 #include "platform/AppLifetime.h"
 #include "platform/AppTheme.h"
 #include "platform/BuildConfig.h"
@@ -65,6 +68,8 @@ void MainPage::ConstructPageState() {
         platform_, appSettings->IsAdvancedMode(), appSettings->FrequencyIsVisible(),
         appSettings->LastLocation(), appSettings->FrequencyIsLowBand(), delayInMsNormal);
     wiFiScan = std::make_unique<Connectivity::WiFi::WiFiScan>(platform_);
+    playSound = std::make_unique<Audio::PlaySound>(platform_);
+    playSound->ChangeVolume(appSettings->BuzzerVolume());
 
     networksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellent));
     filteredNetworksModel_.reset(new NetworkListModel(&networkData->networkItemsExcellentFiltered));
@@ -254,6 +259,7 @@ void MainPage::OnNavigatedTo() {
 
     SyncSettingsToControls();
     appSettingsInitialized = true;
+    RegisterLiveTileAtStartup();
     SetFilterStandard(false);
     AppStartToDo();
     // Which Wi-Fi backend serves the app is shown beside the version, so that a user who sees the
@@ -322,21 +328,13 @@ QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
 }
 
 QString MainPage::ShortenAddressForTile(const QString& address) {
-    if (address.isEmpty() || !address.contains(QLatin1Char(':'))) {
-        return address;
-    }
-    QString text = address;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype colon = text.indexOf(QLatin1Char(':'));
-        if (!text.isEmpty() && colon >= 0 && text.size() > colon) {
-            text = text.mid(colon + 1);
-        }
-    }
-    return QString(QChar(0x2026)) + QStringLiteral(":") + text;
+    return Notifications::LiveTileCalculation::ShortenPublicAddress(address);
 }
 
 void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
     const std::shared_ptr<platform::SuspendingDeferral> deferral = e.GetDeferral();
+    // The screen may dim while the app is not running; resuming takes the request again.
+    ReleaseDisplayRequest();
     const bool refresh = appSettings->EnableLiveTile() && EnableLiveTileToggleSwitch->IsEnabled() &&
                          AppData::isLiveTileSupportedOnPlatform;
     if (!refresh) {
@@ -379,6 +377,8 @@ void MainPage::Current_Resuming() {
     }
     hasResumed = false;
     networkData->publicIpServerContacted = false;
+    auto display = DoDisplayTurnOnOrOff();
+    static_cast<void>(display);
     AppStartToDo();
 }
 

@@ -647,6 +647,7 @@ void MainPage::InitializeComponent() {
     ListViewNetworksExcellent->SetSelectionMode(ListViewSelectionMode::None);
     ListViewNetworksExcellent->SetMaxWidth(720.0);
     TextBoxConnectToNetworkSsid->SetIsHitTestVisible(false);
+    TextBoxConnectToNetworkSsid->SetIsReadOnly(true);
     for (Control* input : std::initializer_list<Control*>{PasswordBoxConnectToNetworkPassword,
                                                           CheckBoxConnectToNetworkReconnect,
                                                           ButtonConnectToNetworkConnect}) {

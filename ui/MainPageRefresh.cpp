@@ -51,11 +51,11 @@ void MainPage::StartModelRefresh(bool dashboardVisible) {
     wiFiScan->hasChanged = false;
     updateUI = true;
     handedReport_ = wiFiScan->report;
-    task = networkData->RefreshData(
-        wiFiScan->connectionProfile, wiFiScan->report, appSettings->FrequencyIsLowBand(),
-        appSettings->LastLocation(), appSettings->IsAutoSorting(), downloadAllowed_,
-        dashboardVisible, appSettings->ProcessedNetworksPerChannelValue(), wiFiScan->connectedBssid,
-        wiFiScan->connectionErrorBssidCount);
+    task = networkData->RefreshData(wiFiScan->connectionProfile, wiFiScan->report,
+                                    appSettings->FrequencyIsLowBand(), appSettings->LastLocation(),
+                                    appSettings->IsAutoSorting(), downloadAllowed_,
+                                    dashboardVisible, ProcessedNetworksLimit(),
+                                    wiFiScan->connectedBssid, wiFiScan->connectionErrorBssidCount);
 }
 
 void MainPage::dispatcherTimer_Tick() {

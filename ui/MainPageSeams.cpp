@@ -49,22 +49,6 @@ void MainPage::SetStandardButtonBackground() {
     }
 }
 
-void MainPage::ChangeSliderPerformanceInterval() {
-    // The settings pane also shows the value on its slider; the page loop needs the interval.
-    const std::int32_t interval = appSettings->IntervalValue();
-    delayInMsNormal = interval < 1 ? delayInMsNormalStandardValue : interval * 100;
-}
-
-void MainPage::SyncSettingsToControls() {
-    // In the order the settings pane and the command bar expect; the others join as their
-    // features are built.
-    ChangeRatingItemsSource(false);
-    ChangeComboBoxTheme();
-    ChangeComboBoxLanguage();
-    ChangeButtonSecondaryAdapter();
-    ChangeButtonSaveSettings(false);
-}
-
 void MainPage::SecondGraphDrawing_Tick() {
     secondGraphDrawing->Stop();
     CreateChannelLines();
@@ -84,29 +68,5 @@ void MainPage::ChangeButtonHidePaneToggle(bool /*change*/) {}
 void MainPage::ChangeRatingItemsSource(bool /*change*/) {}
 void MainPage::PaneAnimation() {}
 void MainPage::CreateChannelLines() {}
-void MainPage::TimerSignalMeter_Tick() {}
-void MainPage::NetworkDetailUpdater(bool /*forceUpdate*/) {}
-void MainPage::ConnectedNetworkUpdater() {}
-void MainPage::UpdateConnectedTabIcon(bool /*isConnected*/) {}
-// No web lookup until the connection's cost is known to allow it.
-void MainPage::ChangeButtonSecondaryAdapter() {}
-QCoro::Task<> MainPage::IsAdapterSettings() {
-    co_return;
-}
-QCoro::Task<> MainPage::SetLiveTileStatus(bool /*enabled*/) {
-    co_return;
-}
-void MainPage::IsFeedbackSupported() {}
-void MainPage::ChangeComboBoxTheme() {}
-void MainPage::ChangeComboBoxLanguage() {}
-bool MainPage::BuzzerIsRepeating() const {
-    return false;
-}
-void MainPage::StopBuzzer() {}
-void MainPage::CalculateRatingReminder() {}
-QCoro::Task<> MainPage::SetLiveTile(bool /*isConnectivityTrigger*/, bool /*isSuspending*/,
-                                    QString /*publicIpAddress*/, QString /*manufacturer*/) {
-    co_return;
-}
 
 } // namespace Tolvane

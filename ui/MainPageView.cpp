@@ -47,6 +47,7 @@ bool MainPageView::Load() {
     QQmlContext* context = view_->engine()->rootContext();
     context->setContextProperty(QStringLiteral("nameScope"), &page_.Names());
     context->setContextProperty(QStringLiteral("strings"), strings_.get());
+    context->setContextProperty(QStringLiteral("darkTheme"), darkTheme_);
     view_->setSource(QUrl(QStringLiteral("qrc:/ui/qml/MainPage.qml")));
     if (view_->status() != QQuickView::Ready) {
         for (const auto& error : view_->errors()) {

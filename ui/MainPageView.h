@@ -37,6 +37,8 @@ public:
     QStringList Errors() const { return errors_; }
 
     QQuickView& Window() { return *view_; }
+    // The theme the markup is drawn in; set before Load.
+    void SetDarkTheme(bool dark) { darkTheme_ = dark; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<platform::ui::QmlStrings> strings_;
     std::unique_ptr<QQuickView> view_;
     QStringList errors_;
+    bool darkTheme_ = false;
 };
 
 } // namespace Tolvane

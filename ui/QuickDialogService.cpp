@@ -124,6 +124,7 @@ QuickDialogService::ShowAsync(platform::MessageDialog dialog) {
         {QStringLiteral("commandLabels"), labels},
         {QStringLiteral("defaultIndex"), dialog.DefaultCommandIndex.value_or(-1)},
         {QStringLiteral("cancelIndex"), dialog.CancelCommandIndex.value_or(-1)},
+        {QStringLiteral("darkTheme"), darkTheme_},
     };
     QQuickWindow* const window = host_.data();
     QObject* made = component_->beginCreate(engine_->rootContext());

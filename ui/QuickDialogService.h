@@ -34,6 +34,8 @@ public:
     ~QuickDialogService() override;
 
     void SetHostWindow(QQuickWindow* window);
+    // The theme the dialogs are drawn in, as the page is.
+    void SetDarkTheme(bool dark) { darkTheme_ = dark; }
     void SetGamepads(std::shared_ptr<platform::Gamepads> gamepads);
 
     QCoro::Task<std::optional<platform::UICommand>>
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQmlComponent> component_;
     QPointer<QQuickWindow> host_;
+    bool darkTheme_ = false;
     QPointer<QQuickItem> shown_;
     std::shared_ptr<platform::Gamepads> gamepads_;
     platform::SubscriptionId gamepadSubscription_{};

@@ -83,4 +83,23 @@ ConnectedNetworkData::Refresh(std::shared_ptr<const platform::ConnectionProfile>
     co_return std::nullopt;
 }
 
+QString ConnectedNetworkData::BssidOf(const QUuid& adapterId,
+                                      const std::vector<platform::LanIdentifier>& identifiers) {
+    for (const platform::LanIdentifier& identifier : identifiers) {
+        if (identifier.NetworkAdapterId != adapterId || !identifier.InfrastructureId ||
+            identifier.InfrastructureId->Value.size() != 6) {
+            continue;
+        }
+        QString bssid;
+        for (const std::uint8_t byte : identifier.InfrastructureId->Value) {
+            if (!bssid.isEmpty()) {
+                bssid += QLatin1Char(':');
+            }
+            bssid += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        }
+        return bssid;
+    }
+    return QString();
+}
+
 } // namespace Connectivity::WiFi

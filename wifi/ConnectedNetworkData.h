@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <vector>
 
 namespace Connectivity::WiFi {
 
@@ -24,6 +25,11 @@ public:
     QCoro::Task<std::optional<Addresses>>
     Refresh(std::shared_ptr<const platform::ConnectionProfile> profile) const;
 
+    // The BSSID (upper-case colon form) of the first six-byte infrastructure id listed for the
+    // adapter, "" when there is none. One adapter can be listed more than once; joining the
+    // entries would give a text that matches no access point.
+    static QString BssidOf(const QUuid& adapterId,
+                           const std::vector<platform::LanIdentifier>& identifiers);
     // The address text of an IP host name; "" for any other kind.
     static QString ResolveDns(const platform::HostName& hostName);
     // The dotted-decimal mask of the host name's prefix length, or "" without one.

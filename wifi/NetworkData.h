@@ -88,8 +88,9 @@ public:
     QString NetworkAuthenticationTranslator(platform::NetworkAuthenticationType type) const;
     QString NetworkEncryptionTranslator(platform::NetworkEncryptionType type) const;
     // The short security label ("WPA2", "WEP", ...), "" when there is none.
-    QString SimpleNetworkEncryptionTranslator(platform::NetworkAuthenticationType authentication,
-                                              platform::NetworkEncryptionType encryption) const;
+    static QString
+    SimpleNetworkEncryptionTranslator(platform::NetworkAuthenticationType authentication,
+                                      platform::NetworkEncryptionType encryption);
     // "2d 5h 17m"; the seconds follow only while days, hours and minutes are all 0.
     QString UptimeToString(platform::TimeSpan uptime) const;
     QString GetIanaInterfaceType(std::uint32_t type) const;

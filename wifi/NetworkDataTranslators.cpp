@@ -201,7 +201,7 @@ QString NetworkData::NetworkEncryptionTranslator(platform::NetworkEncryptionType
 
 QString
 NetworkData::SimpleNetworkEncryptionTranslator(platform::NetworkAuthenticationType authentication,
-                                               platform::NetworkEncryptionType encryption) const {
+                                               platform::NetworkEncryptionType encryption) {
     using platform::NetworkAuthenticationType;
     using platform::NetworkEncryptionType;
     if (authentication == NetworkAuthenticationType::Wpa3 ||

@@ -5,6 +5,7 @@
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
+#include "wifi/ConnectedNetworkData.h"
 
 #include <climits>
 #include <cmath>
@@ -393,23 +394,7 @@ QCoro::Task<QString> WiFiScan::GetBssid(std::shared_ptr<platform::WiFiAdapter> a
     const QUuid adapterId = networkAdapter->NetworkAdapterId();
     const std::vector<platform::LanIdentifier> identifiers =
         co_await information->GetLanIdentifiers();
-    // One adapter can be listed more than once; the first complete BSSID is the one in use. Joining
-    // several would give a text that matches no access point.
-    for (const platform::LanIdentifier& identifier : identifiers) {
-        if (identifier.NetworkAdapterId != adapterId || !identifier.InfrastructureId ||
-            identifier.InfrastructureId->Value.size() != 6) {
-            continue;
-        }
-        QString bssid;
-        for (const std::uint8_t byte : identifier.InfrastructureId->Value) {
-            if (!bssid.isEmpty()) {
-                bssid += QLatin1Char(':');
-            }
-            bssid += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-        }
-        co_return bssid;
-    }
-    co_return QString();
+    co_return ConnectedNetworkData::BssidOf(adapterId, identifiers);
 }
 
 QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialog dialog) {

@@ -358,9 +358,22 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
                 QVariant::fromValue(ConnectionSettingsFor(ssid, network.SecuritySettings, password,
                                                           hidden, request.Kind)),
                 ObjectPath(state->path), ObjectPath(accessPoint.value_or(QString()))};
-            reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                        QStringLiteral("AddAndActivateConnection"), arguments,
-                                        deadline.Left());
+            if (request.Kind == WiFiReconnectionKind::Manual) {
+                // A network joined once is not kept with its secret: the profile lives in
+                // NetworkManager's memory only, and goes when the connection ends.
+                QVariantList once = arguments;
+                once.append(QVariantMap{{QStringLiteral("persist"), QStringLiteral("volatile")}});
+                reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                            QStringLiteral("AddAndActivateConnection2"), once,
+                                            deadline.Left());
+            }
+            // NetworkManager before 1.16 knows only the call that keeps the profile.
+            if (request.Kind != WiFiReconnectionKind::Manual ||
+                reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+                reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                            QStringLiteral("AddAndActivateConnection"), arguments,
+                                            deadline.Left());
+            }
         }
         if (dbus::IsError(reply)) {
             co_return WiFiConnectionResult{StatusFromDBusError(reply.errorName())};

@@ -53,7 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact comparison: a stored "DE" is not the shipped "de".
         LanguageCase{"ComparisonIsCaseSensitive", {}, kShipped, "DE", {"en-US", QString("")}},
         LanguageCase{
-            "NoManifestLeavesTheStoredChoiceAlone", {"fr"}, {}, "xx", {"fr", std::nullopt}}),
+            "NoManifestLeavesTheStoredChoiceAlone", {"fr"}, {}, "xx", {"fr", std::nullopt}},
+        // Automatic: the first of the desktop's languages that has texts, else en-US.
+        LanguageCase{"FirstShippedPreferenceWins",
+                     {"sv-SE", "de-AT"},
+                     kShipped,
+                     "",
+                     {"de-AT", std::nullopt}},
+        LanguageCase{"NoShippedPreferenceGivesEnUs",
+                     {"sv-SE", "fi"},
+                     kShipped,
+                     "",
+                     {"en-US", std::nullopt}}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(ChooseThemeTest, OnlyExactLightOrDarkOverrideTheDesktop) {
@@ -63,6 +74,27 @@ TEST(ChooseThemeTest, OnlyExactLightOrDarkOverrideTheDesktop) {
     EXPECT_EQ(App::ChooseTheme("light", ApplicationTheme::Dark), ApplicationTheme::Dark);
     EXPECT_EQ(App::ChooseTheme("", ApplicationTheme::Dark), ApplicationTheme::Dark);
     EXPECT_EQ(App::ChooseTheme("x", ApplicationTheme::Light), ApplicationTheme::Light);
+}
+
+TEST(ShippedLanguageForTest, FindsTheTextsThatServeATag) {
+    const QStringList shipped = {"en-US", "de", "pt", "zh-Hans", "ja"};
+    EXPECT_EQ(platform::ShippedLanguageFor("de", shipped), "de");
+    EXPECT_EQ(platform::ShippedLanguageFor("de-AT", shipped), "de");
+    EXPECT_EQ(platform::ShippedLanguageFor("pt-PT", shipped), "pt");
+    EXPECT_EQ(platform::ShippedLanguageFor("zh-CN", shipped), "zh-Hans");
+    EXPECT_EQ(platform::ShippedLanguageFor("zh-Hans-SG", shipped), "zh-Hans");
+    EXPECT_EQ(platform::ShippedLanguageFor("zh-TW", shipped), "");
+    EXPECT_EQ(platform::ShippedLanguageFor("en-GB", shipped), "en-US");
+    EXPECT_EQ(platform::ShippedLanguageFor("sv", shipped), "");
+    EXPECT_EQ(platform::ShippedLanguageFor("../../etc/passwd", shipped), "");
+    EXPECT_EQ(platform::ShippedLanguageFor("", shipped), "");
+}
+
+TEST(StringResourcesTest, ADesktopTagLoadsTheTextsThatServeIt) {
+    EXPECT_EQ(platform::QmStringResources("zh-CN").GetString("MessageBoxButtonCancel"), "取消");
+    EXPECT_EQ(platform::QmStringResources("de-CH").GetString("MessageBoxButtonCancel"),
+              "Abbrechen");
+    EXPECT_EQ(platform::QmStringResources("sv").GetString("MessageBoxButtonCancel"), "Cancel");
 }
 
 TEST(ManifestLanguagesTest, ListsTheShippedEnglishTextsOnce) {

@@ -1,5 +1,8 @@
+#include "companions/LiveTileSummary.h"
+#include "fakes/FakeLiveTile.h"
 #include "platform/BuildConfig.h"
 #include "platform/JsonSettingsContainer.h"
+#include "platform/LiveTile.h"
 #include "platform/ui/Panels.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
@@ -204,6 +207,12 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {
     // Key 3 shows the list; W opens the region pane again and closes it.
     uidriver::Key(Window(), Qt::Key_3);
     EXPECT_EQ(Page().tabKind, "network");
+    // The list settles in the window (a focused pivot once held it half-way off screen).
+    EXPECT_TRUE(WaitUntil([this] {
+        QQuickItem* list = Item(QStringLiteral("ListViewNetworksExcellent"));
+        const QRectF area = list ? uidriver::SceneRect(list) : QRectF();
+        return IsShown(list) && area.left() >= 0 && area.right() <= Window().width() + 0.5;
+    }));
     uidriver::Key(Window(), Qt::Key_W);
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
     uidriver::Key(Window(), Qt::Key_W);
@@ -366,6 +375,60 @@ TEST_F(AppStartup, AStoredAdapterThatIsGoneAsksAndGoesOnWithTheOneThere) {
     ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_NE(Stored(QStringLiteral("useAdapterId")), "adapter-of-another-machine");
     EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+}
+
+// The live tile switched on in an earlier run: the start registers its tasks, closing the window
+// writes the tile of the connected network.
+TEST_F(AppStartup, WithTheTileOnTheStartRegistersAndClosingTheWindowWritesTheTile) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    StoreBeforeStart(QStringLiteral("enableLiveTile"), true);
+    Start();
+    ASSERT_TRUE(
+        WaitUntil([this] { return launched_->platform.backgroundTasks->AllTasks().size() == 3; }));
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    bool quit = false;
+    launched_->app->SetQuitAction([&quit] { quit = true; });
+    Window().close();
+    ASSERT_TRUE(WaitUntil([&quit] { return quit; }, 10000));
+    const std::optional<platform::StoredTile> tile =
+        platform::FileTileUpdater::Read(home_.filePath(QStringLiteral("state/tolvane")));
+    ASSERT_TRUE(tile);
+    const auto summary = Tolvane::Notifications::LiveTileSummary::FromDocument(tile->content);
+    EXPECT_FALSE(summary.isError);
+    const QString ssid = Page().networkData->connectedItem->Ssid().value_or(QString());
+    ASSERT_FALSE(ssid.isEmpty());
+    EXPECT_TRUE(summary.texts.contains(QLocale().toUpper(ssid)))
+        << summary.texts.join(QLatin1Char('|')).toStdString();
+}
+
+// Background work refused: the dialog in the window explains it, and its button turns the
+// tile off.
+TEST_F(AppStartup, ARefusedBackgroundAccessIsAnsweredInTheWindow) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    StoreBeforeStart(QStringLiteral("enableLiveTile"), true);
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    auto refusing = std::make_shared<fakes::FakeBackgroundTaskRegistry>();
+    refusing->status = platform::BackgroundAccessStatus::DeniedByUser;
+    launched_->platform.backgroundTasks = refusing;
+    Page().EnableLiveTileToggleSwitch->SetIsOn(true);
+    Page().SetLiveTileStatus(true); // what the switch asks for
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title);
+    }));
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    ASSERT_TRUE(IsShown(Item(QStringLiteral("messageDialogButton1"))));
+    Click(QStringLiteral("messageDialogButton1")); // "Disable Live-Tile"
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    const auto stored = launched_->platform.settings->Value(QStringLiteral("enableLiveTile"));
+    ASSERT_TRUE(stored && std::holds_alternative<bool>(*stored));
+    EXPECT_FALSE(std::get<bool>(*stored));
+    EXPECT_FALSE(Page().EnableLiveTileToggleSwitch->IsOn());
+    EXPECT_TRUE(refusing->tasks.empty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "WindowTestPlatform.h"
-#include "platform/Platform.h"
-#include "platform/WiFiBackend.h"
+#include "platform/BuildConfig.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
@@ -21,14 +20,22 @@ namespace {
 // build tree (tests/tolvane-window.png) for people to look at.
 TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
     const QLocale previousLocale;
-    windowtest::WindowTestPlatform rig;
+    windowtest::WindowPlatform rig;
     platform::Platform& platform = rig.platform;
-    platform::InstallSimulatedWiFi(platform, QString());
+    auto& settings = rig.settings;
+    auto& dialogs = rig.dialogs;
+    // A user who has chosen a region and seen this version: no prompt covers the page.
+    settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
 
     {
         Tolvane::App app(platform);
-        Tolvane::AppMainWindow window(platform, rig.dialogs);
-        rig.MarkVersionSeen();
+        Tolvane::AppMainWindow window(platform, dialogs);
+        settings->values[QStringLiteral("lastAppVersion")] =
+            QStringLiteral("%1.%2.%3")
+                .arg(platform::build::kVersionMajor)
+                .arg(platform::build::kVersionMinor)
+                .arg(platform::build::kVersionPatch);
         app.OnLaunched(window, QString());
         ASSERT_TRUE(window.HasPage());
         Tolvane::MainPage& page = *window.Page();
@@ -68,7 +75,19 @@ TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
         }
         EXPECT_GT(colours.size(), 8) << "the window is blank";
 
-        windowtest::DrainPage(page);
+        // The real clock goes on after this test: let the model finish the work it has in
+        // flight while it still exists, so that nothing of it resumes in a later test.
+        page.timer->Stop();
+        page.wiFiScan->timer->Stop();
+        QDeadlineTimer drain(10000);
+        while (!drain.hasExpired() &&
+               (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        QDeadlineTimer rest(1500);
+        while (!rest.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
     }
     QLocale::setDefault(previousLocale);
     Tolvane::AppData::messageBoxAlreadyOpen = false;

@@ -94,11 +94,12 @@ TEST(HostileSsidWindowTest, EachNameStaysPlainTextOnOneLineInItsOwnRow) {
     platform::simulated::ScanScenario scenario = ScenarioOfHostileNames(names);
 
     const QLocale previousLocale;
-    windowtest::WindowTestPlatform rig;
+    windowtest::WindowPlatform rig;
     platform::Platform& platform = rig.platform;
+    // The hostile world in place of the simulated building.
     platform::simulated::SimulatedWorld::Create(rig.scheduler, std::move(scenario))
         ->InstallInto(platform);
-    rig.MarkVersionSeen();
+    windowtest::SkipFirstStartPrompts(*rig.settings);
 
     {
         Tolvane::App app(platform);

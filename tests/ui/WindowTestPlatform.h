@@ -7,41 +7,21 @@
 #include "platform/DialogTracker.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
+#include "platform/WiFiBackend.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QString>
 #include <memory>
 
 namespace windowtest {
 
-// What the app runs on in a window test: the real clock, settings in memory and the window's
-// own dialogs, for a user who has chosen a region (no pane waits for one). The Wi-Fi backend is
-// the test's to install.
-struct WindowTestPlatform {
-    WindowTestPlatform() {
-        Tolvane::MainPageView::PrepareApplication();
-        platform.scheduler = scheduler;
-        platform.settings = settings;
-        platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
-        platform.theme = std::make_shared<platform::AppTheme>();
-        platform.dialogs = tracker;
-        platform.dialogTracker = tracker;
-        settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
-        settings->values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
-    }
-
-    // This version has been seen: no what's-new message covers the page.
-    void MarkVersionSeen() {
-        settings->values[QStringLiteral("lastAppVersion")] =
-            QStringLiteral("%1.%2.%3")
-                .arg(platform::build::kVersionMajor)
-                .arg(platform::build::kVersionMinor)
-                .arg(platform::build::kVersionPatch);
-    }
-
+// What the real window runs on in a test: the real clock and dialogs, settings in memory and the
+// simulated building.
+struct WindowPlatform {
     platform::Platform platform;
     std::shared_ptr<platform::QtScheduler> scheduler = std::make_shared<platform::QtScheduler>();
     std::shared_ptr<fakes::MemorySettingsContainer> settings =
@@ -50,7 +30,28 @@ struct WindowTestPlatform {
         std::make_shared<Tolvane::QuickDialogService>();
     std::shared_ptr<platform::DialogTracker> tracker =
         std::make_shared<platform::DialogTracker>(dialogs);
+
+    WindowPlatform() {
+        Tolvane::MainPageView::PrepareApplication();
+        platform.scheduler = scheduler;
+        platform.settings = settings;
+        platform.suspension = std::make_shared<platform::AppSuspension>(*scheduler);
+        platform.theme = std::make_shared<platform::AppTheme>();
+        platform.dialogs = tracker;
+        platform.dialogTracker = tracker;
+        platform::InstallSimulatedWiFi(platform, QString());
+    }
 };
+
+// A user who has chosen a region and seen this version: no prompt covers the page.
+inline void SkipFirstStartPrompts(fakes::MemorySettingsContainer& settings) {
+    settings.values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    settings.values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
+    settings.values[QStringLiteral("lastAppVersion")] = QStringLiteral("%1.%2.%3")
+                                                            .arg(platform::build::kVersionMajor)
+                                                            .arg(platform::build::kVersionMinor)
+                                                            .arg(platform::build::kVersionPatch);
+}
 
 // The real clock goes on after a window test: the model must finish the work it has in flight
 // while it still exists, so that nothing of it resumes in a later test.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakes/FakePlatform.h"
+#include "fakes/RecordingLauncher.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
@@ -24,14 +25,7 @@ public:
     }
 };
 
-class RecordingLauncher final : public platform::Launcher {
-public:
-    QCoro::Task<bool> LaunchUriAsync(QUrl uri) override {
-        launched.push_back(uri.toString());
-        co_return true;
-    }
-    std::vector<QString> launched;
-};
+using fakes::RecordingLauncher;
 
 inline QString Key(const char* key) {
     return QLatin1Char('<') + QLatin1String(key) + QLatin1Char('>');

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Universal
 import "elements"
 import "page"
@@ -10,6 +11,8 @@ Item {
     id: page
     implicitWidth: 800
     implicitHeight: 760
+    // The theme chosen at start-up; every control and pane below follows it.
+    Universal.theme: darkTheme ? Universal.Dark : Universal.Light
 
     Rectangle {
         anchors.fill: parent
@@ -64,6 +67,21 @@ Item {
             y: parent.height - height
             width: parent.width
         }
+    }
+
+    // The keyboard focus, framed as the style frames it in its own application windows (this
+    // page is not one): a person using the keyboard sees where Space and Enter act.
+    Rectangle {
+        readonly property Item control: page.Window.activeFocusItem
+        readonly property bool shown: !!control && !!control.visualFocus && control.useSystemFocusVisuals !== false
+        parent: shown ? control : page
+        visible: shown
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        z: 1000
+        color: "transparent"
+        border.width: 2
+        border.color: Universal.baseHighColor
     }
 
     // The side panes lie over the page but never over the command bar: it holds their Close

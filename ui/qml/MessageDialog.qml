@@ -15,6 +15,9 @@ Item {
     required property int defaultIndex
     required property int cancelIndex
     property int current: defaultIndex >= 0 ? defaultIndex : 0
+    // The page's theme: the dialog hangs off the window, outside the page's items.
+    property bool darkTheme: false
+    Universal.theme: darkTheme ? Universal.Dark : Universal.Light
 
     z: 1000000
 
@@ -130,6 +133,15 @@ Item {
                             text: modelData
                             highlighted: index === dialog.defaultIndex
                             onClicked: dialog.finish(index)
+                            // The button that Space presses, marked whether or not the window
+                            // has the input focus (without a window manager it may have none).
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.width: 2
+                                border.color: Universal.foreground
+                                visible: index === dialog.current
+                            }
                         }
                     }
                 }

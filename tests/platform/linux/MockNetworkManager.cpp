@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kWireless = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
@@ -61,6 +60,20 @@ QString FindPythonWithDbusmock() {
 } // namespace
 
 MockNetworkManager::MockNetworkManager(bool withService) {
+    StartBus();
+    if (withService && error_.isEmpty()) {
+        StartMock({QStringLiteral("--template"), QStringLiteral("networkmanager")});
+    }
+}
+
+MockNetworkManager::MockNetworkManager(const PlainService& service) : service_(service.name) {
+    StartBus();
+    if (error_.isEmpty()) {
+        StartMock({service.name, service.path, service.interface});
+    }
+}
+
+void MockNetworkManager::StartBus() {
     static int counter = 0;
     connectionName_ = QStringLiteral("tolvane-mock-%1").arg(++counter);
     if (!dir_.isValid()) {
@@ -73,10 +86,6 @@ MockNetworkManager::MockNetworkManager(bool withService) {
     bus_ = QDBusConnection::connectToBus(address_, connectionName_);
     if (!bus_.isConnected()) {
         error_ = QStringLiteral("cannot connect to the private bus at ") + address_;
-        return;
-    }
-    if (withService) {
-        StartMock();
     }
 }
 
@@ -132,7 +141,7 @@ bool MockNetworkManager::StartDaemon() {
     return true;
 }
 
-bool MockNetworkManager::StartMock() {
+bool MockNetworkManager::StartMock(const QStringList& mockArguments) {
     const QString python = FindPythonWithDbusmock();
     if (python.isEmpty()) {
         error_ = QStringLiteral("python3-dbusmock is not installed (Debian package "
@@ -147,15 +156,14 @@ bool MockNetworkManager::StartMock() {
     // The mock logs every call on its output: unread, a full pipe would stall it.
     mock_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mock_->setStandardOutputFile(QProcess::nullDevice());
-    mock_->start(python,
-                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
-                  QStringLiteral("networkmanager"), QStringLiteral("--session")});
+    mock_->start(python, QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} +
+                             mockArguments + QStringList{QStringLiteral("--session")});
     if (!mock_->waitForStarted(5000)) {
-        error_ = QStringLiteral("the NetworkManager mock did not start");
+        error_ = QStringLiteral("the mock of %1 did not start").arg(service_);
         return false;
     }
-    if (!WaitForName(kService, 15000)) {
-        error_ = QStringLiteral("the NetworkManager mock did not appear on the bus");
+    if (!WaitForName(service_, 15000)) {
+        error_ = QStringLiteral("the mock of %1 did not appear on the bus").arg(service_);
         return false;
     }
     return true;
@@ -165,14 +173,14 @@ void MockNetworkManager::StopService() {
     Stop(mock_);
     QElapsedTimer timer;
     timer.start();
-    while (bus_.interface()->isServiceRegistered(kService) && timer.elapsed() < 5000) {
+    while (bus_.interface()->isServiceRegistered(service_) && timer.elapsed() < 5000) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
 }
 
 bool MockNetworkManager::StartService() {
-    return StartMock();
+    return StartMock({QStringLiteral("--template"), QStringLiteral("networkmanager")});
 }
 
 bool MockNetworkManager::WaitForName(const QString& name, int timeoutMs) {
@@ -190,7 +198,7 @@ bool MockNetworkManager::WaitForName(const QString& name, int timeoutMs) {
 
 QDBusMessage MockNetworkManager::CallService(const QString& path, const QString& interface,
                                              const QString& method, const QVariantList& args) {
-    QDBusMessage message = QDBusMessage::createMethodCall(kService, path, interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(service_, path, interface, method);
     message.setArguments(args);
     return bus_.call(message, QDBus::Block, 10000);
 }

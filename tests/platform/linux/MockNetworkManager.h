@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
@@ -14,6 +15,13 @@ class MockNetworkManager {
 public:
     // withService false: the bus alone, as on a machine without NetworkManager.
     explicit MockNetworkManager(bool withService = true);
+    // A plain mock of one object of another session service instead of NetworkManager.
+    struct PlainService {
+        QString name;
+        QString path;
+        QString interface;
+    };
+    explicit MockNetworkManager(const PlainService& service);
     ~MockNetworkManager();
     MockNetworkManager(const MockNetworkManager&) = delete;
     MockNetworkManager& operator=(const MockNetworkManager&) = delete;
@@ -57,8 +65,9 @@ public:
                        bool endAnyway = true);
 
 private:
+    void StartBus();
     bool StartDaemon();
-    bool StartMock();
+    bool StartMock(const QStringList& mockArguments);
     bool WaitForName(const QString& name, int timeoutMs);
 
     QTemporaryDir dir_;
@@ -68,4 +77,5 @@ private:
     QString connectionName_;
     QDBusConnection bus_{QString()};
     QString error_;
+    QString service_ = QStringLiteral("org.freedesktop.NetworkManager");
 };

@@ -8,6 +8,7 @@
 #include "shell/AppData.h"
 #include "wifi/WiFiScan.h"
 
+#include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,7 +77,7 @@ protected:
     // Makes AddAndActivateConnection answer with a new connection and attempt of its own. The
     // attempt starts in initialState; with failAfterMs it then fails with the given reasons.
     void ScriptActivation(unsigned initialState, int failAfterMs = -1, unsigned activeReason = 0,
-                          unsigned deviceReason = 0) {
+                          unsigned deviceReason = 0, bool withOptions = false) {
         const QString code =
             QStringLiteral(
                 "n = getattr(self, 'attempts', 0) + 1\n"
@@ -99,14 +100,21 @@ protected:
                 "    return False\n"
                 "if %5 >= 0:\n"
                 "    GLib.timeout_add(%5, finish)\n"
-                "ret = (dbus.ObjectPath(conn), dbus.ObjectPath(active))\n")
+                "ret = (dbus.ObjectPath(conn), dbus.ObjectPath(active)%6)\n")
                 .arg(QStringLiteral("%d"))
                 .arg(initialState)
                 .arg(deviceReason)
                 .arg(activeReason)
-                .arg(failAfterMs);
-        mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection"),
-                        QStringLiteral("a{sa{sv}}oo"), QStringLiteral("oo"), code);
+                .arg(failAfterMs)
+                .arg(withOptions ? QStringLiteral(", dbus.Dictionary({}, signature='sv')")
+                                 : QString());
+        if (withOptions) {
+            mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection2"),
+                            QStringLiteral("a{sa{sv}}ooa{sv}"), QStringLiteral("ooa{sv}"), code);
+        } else {
+            mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection"),
+                            QStringLiteral("a{sa{sv}}oo"), QStringLiteral("oo"), code);
+        }
     }
 
     dbus::Settings LastAddedSettings() {
@@ -726,6 +734,28 @@ TEST_F(NetworkManagerTest, ConnectToAHiddenOpenNetworkByItsTypedName) {
               QStringLiteral("Lab \u00e9").toUtf8());
     EXPECT_EQ(settings[QStringLiteral("802-11-wireless")][QStringLiteral("hidden")], true);
     EXPECT_FALSE(settings.contains(QStringLiteral("802-11-wireless-security")));
+}
+
+TEST_F(NetworkManagerTest, AManualConnectionIsNotKeptWithItsSecret) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
+    ScriptActivation(2, -1, 0, 0, true);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    const auto result = Await(adapter->ConnectAsync(
+        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp),
+        WiFiReconnectionKind::Manual, Password("correct horse")));
+    EXPECT_EQ(result.ConnectionStatus, WiFiConnectionStatus::Success);
+    EXPECT_EQ(mock_.CallCount(kManagerPath, QStringLiteral("AddAndActivateConnection")), 0);
+    const QVariantList args =
+        mock_.LastCallArguments(kManagerPath, QStringLiteral("AddAndActivateConnection2"));
+    ASSERT_EQ(args.size(), 4);
+    const QVariantMap options = qdbus_cast<QVariantMap>(args[3]);
+    EXPECT_EQ(options.value(QStringLiteral("persist")).toString(), QStringLiteral("volatile"));
 }
 
 TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {

@@ -17,6 +17,11 @@ ElementBase {
         width: root.body.width
         height: root.body.height - root.headerHeight
         clip: true
+        // The view is no stop of the Tab chain (its pages' controls are): focused, it hands
+        // the focus to its current page, holds the view on it while the page asks for
+        // another tab, and never settles between the two.
+        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         interactive: root.element ? root.element.IsHitTestVisible : true
         // The view may move on its own while it is laid out; only the user's swipe counts.
         onCurrentIndexChanged: {

@@ -14,6 +14,8 @@ ElementBase {
         text: root.element ? root.element.Text : ""
         placeholderText: root.element ? root.element.PlaceholderText : ""
         readOnly: root.element ? root.element.IsReadOnly : false
+        // A read-only box shows a value; Tab passes it by.
+        activeFocusOnTab: !readOnly
         enabled: root.element ? root.element.IsEnabled : true
         font.italic: root.element ? root.element.FontStyle === 2 : false
         selectByMouse: true

@@ -101,6 +101,27 @@ SplitViewRenderer {
                     objectName: "FaqButton"
                 }
             }
+
+            // What the app is built with, and the licences that ask to be named.
+            StaticText {
+                key: "About.Licences"
+                text: strings.get(key).toLocaleUpperCase()
+                textStyle: "header"
+                font.bold: true
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+            }
+            StaticText {
+                key: "About.LicenceParts"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            StaticText {
+                key: "About.LicenceIconFont"
+                textStyle: "caption"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
         }
     }
 }

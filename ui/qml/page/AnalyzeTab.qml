@@ -70,9 +70,14 @@ GridRenderer {
                         Item {
                             implicitWidth: meterFull.implicitWidth
                             implicitHeight: 56
+                            // The page moves the dBm text by its left margin, from -48 (an empty
+                            // meter) to the end of the filled bar minus 100.
                             TextBlockRenderer {
                                 objectName: "DashboardSignalStrength"
+                                x: 48
                                 y: 0
+                                // Room for the longest value ("-100 dBm") past the margin.
+                                width: Math.max(0, margin.x) + 140
                                 textStyle: "subtitle"
                                 RunRenderer {
                                     objectName: "DashboardSignalStrengthValue"
@@ -92,11 +97,13 @@ GridRenderer {
                                 objectName: "RectangleProgressConnectedDashboardFull"
                                 y: 38
                                 implicitHeight: 8
+                                defaultFill: Universal.baseLowColor
                             }
                             RectangleRenderer {
                                 objectName: "RectangleProgressConnectedDashboard"
                                 y: 38
                                 implicitHeight: 8
+                                defaultFill: Universal.accent
                             }
                         }
                         // The circle: the score or the link speeds.

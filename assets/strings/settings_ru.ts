@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="MessageBoxResetSettings">
+        <source>All settings will be set back to their defaults and Tolvane will close. The defaults apply when you start it again.</source>
+        <translation>Все параметры будут сброшены к значениям по умолчанию, и Tolvane закроется. Значения по умолчанию применятся при следующем запуске.</translation>
+    </message>
+    <message id="MessageBoxResetSettingsTitle">
+        <source>Reset all settings?</source>
+        <translation>Сбросить все параметры?</translation>
+    </message>
+    <message id="MessageBoxButtonReset">
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="MessageBoxResetSettings">
+        <source>All settings will be set back to their defaults and Tolvane will close. The defaults apply when you start it again.</source>
+        <translation>Tüm ayarlar varsayılan değerlerine döndürülecek ve Tolvane kapanacak. Varsayılanlar uygulamayı yeniden başlattığınızda geçerli olur.</translation>
+    </message>
+    <message id="MessageBoxResetSettingsTitle">
+        <source>Reset all settings?</source>
+        <translation>Tüm ayarlar sıfırlansın mı?</translation>
+    </message>
+    <message id="MessageBoxButtonReset">
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Ayarlar kaydedilmedi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,61 @@
+#include "companions/StoreRatingPrompt.h"
+
+#include "platform/Connectivity.h"
+#include "platform/Launcher.h"
+#include "platform/Scheduler.h"
+#include "shell/AppData.h"
+#include "shell/AppSettings.h"
+
+#include <QUrl>
+
+namespace Tolvane {
+
+QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) {
+    try {
+        AppSettings appSettings(platform);
+        const bool shown = appSettings.FirstRateAppReminderShown();
+        const std::int32_t counter = appSettings.AppStartsCounter() + 1;
+        const QDateTime now = platform.scheduler->Now();
+        const double hours =
+            static_cast<double>(appSettings.LastRateAppCounterIncrement().msecsTo(now)) / 3600000.0;
+        if (counter >= kStartsBeforeReminder && !shown) {
+            if (!platform.networkInformation) {
+                co_return;
+            }
+            QCoro::Task<std::shared_ptr<const platform::ConnectionProfile>> read =
+                platform.networkInformation->GetInternetConnectionProfile();
+            const std::shared_ptr<const platform::ConnectionProfile> profile =
+                co_await std::move(read);
+            // Without internet nothing is stored: the next start tries again.
+            if (!profile || profile->GetNetworkConnectivityLevel() !=
+                                platform::NetworkConnectivityLevel::InternetAccess) {
+                co_return;
+            }
+            appSettings.SetFirstRateAppReminderShown(true);
+            appSettings.ResetRateAppReminder();
+            Show(platform, false);
+        } else if (hours > kHoursBetweenCountedStarts && counter < kStartsBeforeReminder) {
+            appSettings.SetLastRateAppCounterIncrement(now);
+            appSettings.SetAppStartsCounter(counter);
+        }
+    } catch (...) {
+        // The reminder waits for another start.
+    }
+}
+
+QCoro::Task<> StoreRatingPrompt::Show(platform::Platform platform, bool includeLegacyStore) {
+    try {
+        if (IsStoreContractPresent()) {
+            co_return; // the store's prompt would be asked here
+        }
+        if (includeLegacyStore && platform.launcher) {
+            // The app's own page stands in for the store page a rating would be left on.
+            QCoro::Task<bool> launch = platform.launcher->LaunchUriAsync(QUrl(AppData::WebsiteApp));
+            co_await std::move(launch);
+        }
+    } catch (...) {
+        // Nothing to tell the user: the page simply did not open.
+    }
+}
+
+} // namespace Tolvane

@@ -1,0 +1,55 @@
+#include "platform/EmailManager.h"
+
+#include <QProcess>
+
+namespace platform {
+
+LaunchCommand XdgEmailCommand(const EmailMessage& message) {
+    return LaunchCommand{QStringLiteral("xdg-email"),
+                         {QStringLiteral("--utf8"), QStringLiteral("--subject"), message.Subject,
+                          QStringLiteral("--body"), message.Body, message.To}};
+}
+
+QUrl MailtoUrl(const EmailMessage& message) {
+    const auto encode = [](const QString& text) {
+        QString crlf = text;
+        crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        // Nothing but unreserved characters is left as it is.
+        return QString::fromLatin1(crlf.toUtf8().toPercentEncoding());
+    };
+    const QString address = QString::fromLatin1(message.To.toUtf8().toPercentEncoding("@"));
+    QString text = QStringLiteral("mailto:") + address;
+    QStringList fields;
+    if (!message.Subject.isEmpty()) {
+        fields << QStringLiteral("subject=") + encode(message.Subject);
+    }
+    if (!message.Body.isEmpty()) {
+        fields << QStringLiteral("body=") + encode(message.Body);
+    }
+    if (!fields.isEmpty()) {
+        text += QLatin1Char('?') + fields.join(QLatin1Char('&'));
+    }
+    return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+}
+
+DesktopEmailManager::DesktopEmailManager(std::shared_ptr<Launcher> launcher,
+                                         std::function<QString(const QString&)> findProgram)
+    : launcher_(std::move(launcher)), findProgram_(std::move(findProgram)) {}
+
+QCoro::Task<bool> DesktopEmailManager::ShowComposeNewEmailAsync(EmailMessage message) {
+    const QString xdgEmail = findProgram_ ? findProgram_(QStringLiteral("xdg-email")) : QString();
+    if (!xdgEmail.isEmpty()) {
+        const LaunchCommand command = XdgEmailCommand(message);
+        if (QProcess::startDetached(xdgEmail, command.arguments)) {
+            co_return true;
+        }
+    }
+    if (!launcher_) {
+        co_return false;
+    }
+    QCoro::Task<bool> launch = launcher_->LaunchUriAsync(MailtoUrl(message));
+    co_return co_await std::move(launch);
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QUrl>
+#include <chrono>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+// Short sound clips, loaded once and played from their start on demand.
+namespace platform {
+
+class SoundClip {
+public:
+    virtual ~SoundClip() = default;
+    // Plays the clip from its beginning at volume 0.0 to 1.0, cutting off a play under way.
+    virtual void Play(double volume) = 0;
+    virtual void Stop() = 0;
+};
+
+inline constexpr std::chrono::milliseconds kSoundLoadTimeout{3000};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Whether the machine has a device to play on. Without one, clips load as nothing.
+    virtual bool IsAvailable() const = 0;
+    // The clip, or null when it cannot be loaded (missing, unreadable, no device). Bounded by
+    // kSoundLoadTimeout; never throws.
+    virtual QCoro::Task<std::shared_ptr<SoundClip>> LoadAsync(QUrl source) = 0;
+};
+
+// Qt Multimedia's sound effects on the default audio output.
+class QtSoundOutput final : public SoundOutput {
+public:
+    bool IsAvailable() const override;
+    QCoro::Task<std::shared_ptr<SoundClip>> LoadAsync(QUrl source) override;
+};
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/linux/BackgroundTriggers.h"
+
+#include "platform/linux/DBusCalls.h"
+
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+const QString kLogindService = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kLogindSession = QStringLiteral("org.freedesktop.login1.Session");
+const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNetworkManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
+constexpr milliseconds kBusCallBound{2000};
+} // namespace
+
+BackgroundTriggers::BackgroundTriggers(std::shared_ptr<BackgroundTaskRegistry> registry,
+                                       Scheduler& scheduler, Activate activate, QDBusConnection bus)
+    : registry_(std::move(registry)), scheduler_(scheduler), activate_(std::move(activate)),
+      bus_(std::move(bus)) {
+    if (registry_) {
+        changedSubscription_ = registry_->Changed.Subscribe([this] { Reload(); });
+    }
+    if (bus_.isConnected()) {
+        bus_.connect(kNetworkManagerService, kNetworkManagerPath, kNetworkManagerService,
+                     QStringLiteral("StateChanged"), this, SLOT(OnNetworkStateChanged(uint)));
+        FindSession();
+    }
+    Reload();
+}
+
+BackgroundTriggers::~BackgroundTriggers() {
+    if (registry_ && changedSubscription_ != 0) {
+        registry_->Changed.Unsubscribe(changedSubscription_);
+    }
+}
+
+void BackgroundTriggers::Reload() {
+    timers_.clear();
+    tasks_.clear();
+    try {
+        if (registry_) {
+            tasks_ = registry_->AllTasks();
+        }
+    } catch (const std::exception&) {
+        // Unreadable registrations fire nothing until they can be read again.
+    }
+    for (const BackgroundTaskRegistration& task : tasks_) {
+        if (task.Trigger.kind != BackgroundTrigger::Kind::Time ||
+            task.Trigger.freshnessTimeInMinutes == 0) {
+            continue;
+        }
+        std::unique_ptr<Timer> timer = scheduler_.CreateTimer();
+        timer->SetInterval(milliseconds{
+            static_cast<std::int64_t>(task.Trigger.freshnessTimeInMinutes) * 60 * 1000});
+        timer->Tick = [this, task] { Fire(task); };
+        timer->Start();
+        timers_.push_back(std::move(timer));
+    }
+}
+
+void BackgroundTriggers::FireSystemTrigger(SystemTriggerType type) {
+    // A copy: an activation may change the registrations while this runs.
+    const std::vector<BackgroundTaskRegistration> tasks = tasks_;
+    for (const BackgroundTaskRegistration& task : tasks) {
+        if (task.Trigger.kind == BackgroundTrigger::Kind::System &&
+            task.Trigger.systemTriggerType == type) {
+            Fire(task);
+        }
+    }
+}
+
+void BackgroundTriggers::OnNetworkStateChanged(uint /*state*/) {
+    FireSystemTrigger(SystemTriggerType::NetworkStateChange);
+}
+
+void BackgroundTriggers::OnSessionUnlocked() {
+    FireSystemTrigger(SystemTriggerType::UserPresent);
+}
+
+QCoro::Task<> BackgroundTriggers::FindSession() {
+    const std::weak_ptr<char> alive = alive_;
+    const dbus::Service logind{bus_, kLogindService, kBusCallBound};
+    QCoro::Task<QDBusMessage> call =
+        dbus::Call(logind, kLogindPath, kLogindManager, QStringLiteral("GetSessionByPID"),
+                   {static_cast<uint>(::getpid())});
+    const QDBusMessage reply = co_await std::move(call);
+    if (alive.expired() || dbus::IsError(reply) || reply.arguments().isEmpty()) {
+        co_return; // no logind, or a process outside any session: no unlock to follow
+    }
+    const QString path = qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    if (path.isEmpty()) {
+        co_return;
+    }
+    sessionPath_ = path;
+    bus_.connect(kLogindService, sessionPath_, kLogindSession, QStringLiteral("Unlock"), this,
+                 SLOT(OnSessionUnlocked()));
+}
+
+QCoro::Task<> BackgroundTriggers::Fire(BackgroundTaskRegistration task) {
+    const std::weak_ptr<char> alive = alive_;
+    if (task.Condition == SystemConditionType::UserPresent && !sessionPath_.isEmpty()) {
+        const dbus::Service logind{bus_, kLogindService, kBusCallBound};
+        QCoro::Task<std::optional<QVariant>> read =
+            dbus::Get(logind, sessionPath_, kLogindSession, QStringLiteral("LockedHint"));
+        const std::optional<QVariant> locked = co_await std::move(read);
+        if (alive.expired()) {
+            co_return;
+        }
+        if (locked && dbus::AsBool(*locked).value_or(false)) {
+            co_return; // nobody is there to see the tile; the unlock brings it up to date
+        }
+    }
+    // Unregistered meanwhile (the switch went off while the condition was read): not fired.
+    const bool stillRegistered =
+        std::any_of(tasks_.begin(), tasks_.end(),
+                    [&task](const BackgroundTaskRegistration& current) { return current == task; });
+    if (!stillRegistered || !activate_) {
+        co_return;
+    }
+    try {
+        QCoro::Task<> activation = activate_(task.Name);
+        co_await std::move(activation);
+    } catch (...) {
+        // The activation completes whatever happened inside it.
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,227 @@
+#include "companions/LiveTileCalculation.h"
+#include "companions/LiveTileNotification.h"
+#include "companions/LiveTileTestSupport.h"
+#include "wifi/ConnectedNetworkData.h"
+
+#include <gtest/gtest.h>
+
+using tiletest::TileRefreshRig;
+using Tolvane::Notifications::LiveTileCalculation;
+using Tolvane::Notifications::LiveTileNotification;
+
+namespace {
+
+QCoro::Task<> Refresh(TileRefreshRig& rig, bool trigger, bool suspending, QString address = {},
+                      QString vendor = {}) {
+    LiveTileCalculation calculation(rig.platform);
+    QCoro::Task<> run =
+        calculation.SetLiveTile(trigger, suspending, std::move(address), std::move(vendor));
+    co_await std::move(run);
+}
+
+void RunRefresh(TileRefreshRig& rig, bool trigger, bool suspending, QString address = {},
+                QString vendor = {}) {
+    QCoro::Task<> task = Refresh(rig, trigger, suspending, std::move(address), std::move(vendor));
+    ASSERT_TRUE(rig.Drive(task));
+}
+
+} // namespace
+
+TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
+    TileRefreshRig rig;
+    const QDateTime start = rig.scheduler->Now();
+    RunRefresh(rig, false, false);
+    ASSERT_EQ(rig.tile->sent.size(), 1u);
+    // The simulated connection differs from the sample in its BSSID and address; it has no
+    // link speed.
+    Tolvane::Notifications::TileData expected = fakes::SampleTileData();
+    expected.bssid = QStringLiteral("A4:2B:B0:11:52:7E");
+    expected.firstAddress = QStringLiteral("192.168.1.57");
+    // The reply is read as an address and written in its standard form (2001:db8:85a3::8a2e:…)
+    // before the first four groups are dropped.
+    expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":8a2e:370:7334");
+    EXPECT_EQ(rig.LastDocument().toStdString(),
+              LiveTileNotification::WithoutLinkSpeedDocument(expected).toStdString());
+    const QDateTime stamp = rig.Settings().LastLiveTileRefreshed();
+    EXPECT_TRUE(stamp >= start && stamp <= rig.scheduler->Now());
+}
+
+TEST(LiveTileRefresh, Gates) {
+    {
+        // Within a minute, no trigger, no address: nothing is even looked at.
+        TileRefreshRig rig;
+        rig.Settings().SetLastLiveTileRefreshed(rig.scheduler->Now().addSecs(-30));
+        RunRefresh(rig, false, false);
+        EXPECT_TRUE(rig.tile->sent.empty());
+        EXPECT_TRUE(rig.http->requests.empty());
+    }
+    {
+        // A connectivity trigger within a minute on a connected network changes nothing.
+        TileRefreshRig rig;
+        const QDateTime stamp = rig.scheduler->Now().addSecs(-30);
+        rig.Settings().SetLastLiveTileRefreshed(stamp);
+        RunRefresh(rig, true, false);
+        EXPECT_TRUE(rig.tile->sent.empty());
+        EXPECT_EQ(rig.Settings().LastLiveTileRefreshed(), stamp);
+    }
+    {
+        // The same trigger on a disconnected adapter sends the error tile at once.
+        TileRefreshRig rig(tiletest::Scenario(QStringLiteral("null")));
+        rig.Settings().SetLastLiveTileRefreshed(rig.scheduler->Now().addSecs(-30));
+        RunRefresh(rig, true, false);
+        EXPECT_EQ(rig.LastDocument(), LiveTileNotification::ErrorDocument(
+                                          QStringLiteral("<NavigationTabDisconnected>")));
+        EXPECT_EQ(rig.Settings().LastLiveTileRefreshed(), rig.scheduler->Now().addSecs(-60));
+    }
+    {
+        // A stored time in the future counts as long ago: the tile is refreshed.
+        TileRefreshRig rig;
+        rig.Settings().SetLastLiveTileRefreshed(rig.scheduler->Now().addDays(2));
+        RunRefresh(rig, false, false);
+        EXPECT_EQ(rig.tile->sent.size(), 1u);
+        EXPECT_LE(rig.Settings().LastLiveTileRefreshed(), rig.scheduler->Now());
+    }
+    {
+        // A caller's address passes both gates and is shown as handed in.
+        TileRefreshRig rig;
+        rig.Settings().SetLastLiveTileRefreshed(rig.scheduler->Now());
+        RunRefresh(rig, false, true, QStringLiteral("198.51.100.4"), QStringLiteral("Given"));
+        EXPECT_TRUE(rig.LastDocument().contains(QLatin1String(">198.51.100.4<")));
+        EXPECT_TRUE(rig.LastDocument().contains(QLatin1String("(Given)")));
+        EXPECT_EQ(rig.http->requests.size(), 0u);
+    }
+    {
+        TileRefreshRig rig(tiletest::Scenario(
+            QStringLiteral(R"({"bssid": "A4:2B:B0:11:52:7E", "connectivity": "LocalAccess"})")));
+        RunRefresh(rig, false, false);
+        EXPECT_EQ(rig.LastDocument(), LiveTileNotification::ErrorDocument(
+                                          QStringLiteral("<LiveTileNoInternetAccess>")));
+    }
+}
+
+TEST(LiveTileRefresh, AnAdapterThatNeverOpensIsTriedSevenTimesThenReported) {
+    TileRefreshRig rig(tiletest::Scenario(), QStringLiteral("sim:gone"));
+    const QDateTime start = rig.scheduler->Now();
+    RunRefresh(rig, false, false);
+    EXPECT_EQ(rig.LastDocument(),
+              LiveTileNotification::ErrorDocument(QStringLiteral("<MessageBoxNoAdapterTitle>")));
+    EXPECT_GE(start.msecsTo(rig.scheduler->Now()), 6 * 200);
+
+    TileRefreshRig suspending(tiletest::Scenario(), QStringLiteral("sim:gone"));
+    const QDateTime before = suspending.scheduler->Now();
+    RunRefresh(suspending, false, true);
+    EXPECT_TRUE(suspending.tile->sent.empty());
+    EXPECT_LT(before.msecsTo(suspending.scheduler->Now()), 200) << "no retry while suspending";
+}
+
+TEST(LiveTileRefresh, LookupsThatFailOrSayNothingLeaveTheirLinesEmpty) {
+    struct Case {
+        const char* what;
+        QString vendorReply; // "" makes the vendor lookup fail
+        QString addressReply;
+        const char* nameLine;
+        const char* publicLine;
+    };
+    const Case cases[] = {
+        {"company without country", QStringLiteral(R"({"result":{"company":"Maker"}})"),
+         QStringLiteral("203.0.113.7"), ">A4:2B:B0:11:52:7E (Maker)<", ">203.0.113.7<"},
+        {"empty company never shows the country alone",
+         QStringLiteral(R"({"result":{"company":"","country":"DE"}})"),
+         QStringLiteral("203.0.113.7"), ">A4:2B:B0:11:52:7E<", ">203.0.113.7<"},
+        {"no vendor known", QStringLiteral(R"({"result":{"error":"no result"}})"),
+         QStringLiteral("<b>not an address</b>"), ">A4:2B:B0:11:52:7E<", R"(hint-maxLines="2"/>)"},
+        {"failed lookups", QString(), QString(), ">A4:2B:B0:11:52:7E<", R"(hint-maxLines="2"/>)"},
+    };
+    for (const Case& c : cases) {
+        TileRefreshRig rig;
+        rig.http->replies.clear();
+        if (!c.vendorReply.isEmpty()) {
+            rig.http->Reply(QStringLiteral("/api/A4:2B:B0:11:52:7E"), c.vendorReply);
+        }
+        if (!c.addressReply.isEmpty()) {
+            rig.http->Reply(QStringLiteral("/"), c.addressReply);
+        }
+        RunRefresh(rig, false, false);
+        const QString xml = rig.LastDocument();
+        EXPECT_TRUE(xml.contains(QLatin1String(c.nameLine))) << c.what << ": " << xml.toStdString();
+        EXPECT_FALSE(xml.contains(QLatin1String(", DE"))) << c.what;
+        EXPECT_TRUE(xml.contains(QLatin1String(c.publicLine)))
+            << c.what << ": " << xml.toStdString();
+        EXPECT_FALSE(xml.contains(QLatin1String("not an address"))) << c.what;
+    }
+}
+
+TEST(LiveTileRefresh, NoBssidNoLookupAndNoAddressAnEmptyLine) {
+    TileRefreshRig rig(tiletest::Scenario(
+        QStringLiteral(R"({"bssid": "A4:2B:B0:11:52:7E", "lanIdentifier": false})")));
+    RunRefresh(rig, false, false);
+    const QString xml = rig.LastDocument();
+    EXPECT_TRUE(xml.contains(QLatin1String(">&lt;MESSAGEBOXRADIOSTATEUNKNOWNTITLE&gt; (BSSID)<")))
+        << xml.toStdString();
+    EXPECT_EQ(rig.http->CountOf(QStringLiteral("/api/A4:2B:B0:11:52:7E")), 0);
+    // The scenario gives the connection no address: the address line is there and empty.
+    EXPECT_TRUE(
+        xml.contains(QLatin1String(R"(<text hint-style="captionSubtle" hint-wrap="true"/>)")))
+        << xml.toStdString();
+}
+
+TEST(LiveTileRefresh, LinkSpeedsChooseTheTile) {
+    using Kind = LiveTileCalculation::TileKind;
+    struct Case {
+        double inbound;
+        double outbound;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {0, 100e6, Kind::WithoutLinkSpeed},      {100e6, 100e6, Kind::WithoutLinkSpeed},
+        {50e6, 100e6, Kind::OutboundRateOnly},   {1000e6, 167e6, Kind::BothRates},
+        {1000e6, 166e6, Kind::WithoutLinkSpeed}, {300e6, 144e6, Kind::BothRates},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LiveTileCalculation::ChooseTile(c.inbound, c.outbound), c.kind)
+            << c.inbound << " in, " << c.outbound << " out";
+    }
+    EXPECT_EQ(LiveTileCalculation::RateText(144.5e6), QStringLiteral("145"));
+    EXPECT_EQ(LiveTileCalculation::RateText(144.4e6), QStringLiteral("144"));
+}
+
+TEST(LiveTileRefresh, PublicAddressShortening) {
+    const QString e = QString(QChar(0x2026)) + QLatin1Char(':');
+    EXPECT_EQ(LiveTileCalculation::ShortenPublicAddress(
+                  QStringLiteral("2001:db8:85a3:0:0:8a2e:370:7334")),
+              e + QStringLiteral("0:8a2e:370:7334"));
+    EXPECT_EQ(LiveTileCalculation::ShortenPublicAddress(QStringLiteral("fe80::1")),
+              e + QStringLiteral("1"));
+    EXPECT_EQ(LiveTileCalculation::ShortenPublicAddress(QStringLiteral("203.0.113.7")),
+              QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(LiveTileCalculation::ShortenPublicAddress(QString()), QString());
+}
+
+TEST(LiveTileRefresh, SecurityLabels) {
+    using A = platform::NetworkAuthenticationType;
+    using E = platform::NetworkEncryptionType;
+    EXPECT_EQ(LiveTileCalculation::SimpleNetworkEncryptionTranslator(A::Wpa3Sae, E::None), "WPA3");
+    EXPECT_EQ(LiveTileCalculation::SimpleNetworkEncryptionTranslator(A::RsnaPsk, E::Wep40), "WEP");
+    EXPECT_EQ(LiveTileCalculation::SimpleNetworkEncryptionTranslator(A::RsnaPsk, E::Ccmp), "WPA2");
+    EXPECT_EQ(LiveTileCalculation::SimpleNetworkEncryptionTranslator(A::RsnaPsk, E::Unknown), "");
+}
+
+TEST(LiveTileRefresh, TheBssidIsTheFirstSixByteIdentifierOfTheAdapter) {
+    const QUuid ours = platform::NetworkAdapterIdFor(QStringLiteral("wlan0"));
+    const QUuid other = platform::NetworkAdapterIdFor(QStringLiteral("wlan1"));
+    const auto id = [](QUuid adapter, std::vector<std::uint8_t> bytes) {
+        return platform::LanIdentifier{adapter, platform::LanIdentifierData{71, std::move(bytes)},
+                                       std::nullopt};
+    };
+    const std::vector<platform::LanIdentifier> identifiers = {
+        id(other, {1, 2, 3, 4, 5, 6}),
+        id(ours, {0xAA, 0xBB}),
+        id(ours, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}),
+        id(ours, {0x66, 0x66, 0x66, 0x66, 0x66, 0x66}),
+    };
+    EXPECT_EQ(Connectivity::WiFi::ConnectedNetworkData::BssidOf(ours, identifiers),
+              QStringLiteral("00:1A:2B:3C:4D:5E"));
+    EXPECT_EQ(Connectivity::WiFi::ConnectedNetworkData::BssidOf(
+                  platform::NetworkAdapterIdFor(QStringLiteral("wlan9")), identifiers),
+              QString());
+}

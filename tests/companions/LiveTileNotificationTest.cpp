@@ -1,0 +1,299 @@
+#include "companions/LiveTileNotification.h"
+#include "companions/TileXml.h"
+#include "fakes/FakeLiveTile.h"
+#include "fakes/FakePlatform.h"
+#include "shell/AppSettings.h"
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using Tolvane::Notifications::LiveTileNotification;
+using Tolvane::Notifications::TileData;
+
+namespace {
+
+// The blocks as the tile's readers expect them, written out by hand.
+const QString kImage = QStringLiteral(
+    R"(<subgroup hint-weight="17" hint-textStacking="center"><image src="ms-appx:///Assets/LiveTile/%1.png" hint-removeMargin="true"/></subgroup>)");
+QString Image(const char* name) {
+    return kImage.arg(QLatin1String(name));
+}
+QString PublicAddress(int weight) {
+    return QStringLiteral(
+               R"(<subgroup hint-weight="%1" hint-textStacking="center"><text hint-style="caption" hint-wrap="true" hint-maxLines="2">203.0.113.7</text></subgroup>)")
+        .arg(weight);
+}
+QString Security(int weight) {
+    return QStringLiteral(
+               R"(<subgroup hint-weight="%1" hint-textStacking="center"><text hint-style="caption">WPA2</text></subgroup>)")
+        .arg(weight);
+}
+QString Name(const char* style, const char* second) {
+    return QStringLiteral(
+               R"(<group><subgroup><text hint-style="%1">HOME</text><text hint-style="caption">%2</text></subgroup></group>)")
+        .arg(QLatin1String(style), QLatin1String(second));
+}
+const QString kAddress = QStringLiteral(
+    R"(<group><subgroup><text hint-style="captionSubtle" hint-wrap="true">192.168.1.5 | 255.255.255.0</text></subgroup></group>)");
+const QString kOneRate = QStringLiteral(
+    R"(<subgroup hint-weight="33" hint-textStacking="center"><text hint-style="caption">144</text><text hint-style="captionSubtle">Mbps</text></subgroup>)");
+const QString kTwoRates = QStringLiteral(
+    R"(<subgroup hint-weight="33" hint-textStacking="center"><text hint-style="caption">144 Mbps</text><text hint-style="captionSubtle">(300)</text></subgroup>)");
+const QString kBlank = QStringLiteral("<text/>");
+
+QString Group(const QString& inner) {
+    return QStringLiteral("<group>") + inner + QStringLiteral("</group>");
+}
+QString Binding(const char* size, const QString& inner, const char* extra = "") {
+    return QStringLiteral(R"(<binding template="Tile%1"%2>)")
+               .arg(QLatin1String(size), QLatin1String(extra)) +
+           inner + QStringLiteral("</binding>");
+}
+
+TileData Fixture() {
+    return fakes::SampleTileData();
+}
+
+QString Document(const QString& medium, const QString& wide, const QString& large) {
+    return QStringLiteral(R"(<tile><visual branding="none">)") + medium + wide + large +
+           QStringLiteral("</visual></tile>");
+}
+
+// The document's texts as an XML parser reads them back; fails on a document that is not
+// well formed.
+QStringList ParsedTexts(const QString& xml) {
+    QXmlStreamReader reader(xml);
+    QStringList texts;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            texts.push_back(reader.readElementText());
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+} // namespace
+
+TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
+    const QString name = QStringLiteral("00:1A:2B:3C:4D:5E (Maker, DE)");
+    const QByteArray vendorLine = name.toUtf8();
+    const QString medium = Name("titleNumeral", "00:1A:2B:3C:4D:5E");
+    const QString wideName = Name("titleNumeral", vendorLine.constData());
+    const QString largeName = Name("title", vendorLine.constData());
+
+    struct Case {
+        const char* builder;
+        QString actual;
+        QString expected;
+    };
+    const TileData d = Fixture();
+    const Case cases[] = {
+        {"without link speed", LiveTileNotification::WithoutLinkSpeedDocument(d),
+         Document(Binding("Medium",
+                          Group(Image("InternetAccess") + PublicAddress(33)) + kBlank + medium),
+                  Binding("Wide", Group(Image("InternetAccess") + PublicAddress(33) +
+                                        Image("Encryption") + Security(33)) +
+                                      kBlank + wideName + kAddress),
+                  Binding("Large", Group(Image("Encryption") + Security(83)) + kBlank +
+                                       Group(Image("InternetAccess") + PublicAddress(83)) + kBlank +
+                                       largeName + kAddress))},
+        {"outbound rate only", LiveTileNotification::LinkSpeedOnlyActualDocument(d),
+         Document(
+             Binding("Medium", Group(Image("LinkSpeedExcellent") + kOneRate) + kBlank + medium),
+             Binding("Wide", Group(Image("LinkSpeedExcellent") + kOneRate +
+                                   Image("InternetAccess") + PublicAddress(33)) +
+                                 kBlank + wideName + kAddress),
+             Binding("Large", Group(Image("LinkSpeedExcellent") + kOneRate + Image("Encryption") +
+                                    Security(33)) +
+                                  kBlank + Group(Image("InternetAccess") + PublicAddress(83)) +
+                                  kBlank + largeName + kAddress))},
+        {"both rates", LiveTileNotification::LinkSpeedDocument(d),
+         Document(
+             Binding("Medium", Group(Image("LinkSpeedExcellent") + kTwoRates) + kBlank + medium),
+             Binding("Wide", Group(Image("LinkSpeedExcellent") + kTwoRates +
+                                   Image("InternetAccess") + PublicAddress(33)) +
+                                 kBlank + wideName + kAddress),
+             Binding("Large", Group(Image("LinkSpeedExcellent") + kTwoRates + Image("Encryption") +
+                                    Security(33)) +
+                                  kBlank + Group(Image("InternetAccess") + PublicAddress(83)) +
+                                  kBlank + largeName + kAddress))},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.builder;
+        EXPECT_FALSE(c.actual.contains(QLatin1String("TileSmall"))) << c.builder;
+    }
+    // The stored copy is compared as text: the same content must give the same text.
+    EXPECT_EQ(LiveTileNotification::LinkSpeedDocument(d),
+              LiveTileNotification::LinkSpeedDocument(Fixture()));
+}
+
+TEST(LiveTileDocument, ErrorTileCentresTheLogoAndMessageBySize) {
+    const QString logo = QStringLiteral(
+        R"(<subgroup hint-weight="2"><image src="ms-appx:///Assets/LiveTile/ErrorLogo.png"/></subgroup>)");
+    const auto binding = [&](const char* size, int side, const char* style) {
+        const QString edge = QStringLiteral(R"(<subgroup hint-weight="%1"/>)").arg(side);
+        return Binding(
+            size,
+            Group(edge + logo + edge) +
+                QStringLiteral(
+                    R"(<text hint-style="%1" hint-wrap="true" hint-align="center">No internet access</text>)")
+                    .arg(QLatin1String(style)),
+            R"( hint-textStacking="center")");
+    };
+    EXPECT_EQ(
+        LiveTileNotification::ErrorDocument(QStringLiteral("No internet access")).toStdString(),
+        Document(binding("Medium", 1, "caption"), binding("Wide", 3, "body"),
+                 binding("Large", 2, "subtitle"))
+            .toStdString());
+}
+
+TEST(LiveTileDocument, Variations) {
+    struct Case {
+        const char* what;
+        void (*change)(TileData&);
+        const char* expectedText; // a text the wide binding must hold
+        const char* absentText;   // a text no binding may hold; null for none
+    };
+    const Case cases[] = {
+        {"no vendor: the BSSID alone", [](TileData& d) { d.vendor.clear(); }, "00:1A:2B:3C:4D:5E",
+         "00:1A:2B:3C:4D:5E ("},
+        {"IPv6 first address stands alone",
+         [](TileData& d) { d.firstAddress = QStringLiteral("2001:db8::5"); }, "2001:db8::5",
+         "2001:db8::5 |"},
+        {"IPv4 with an empty mask keeps the bar", [](TileData& d) { d.secondAddress.clear(); },
+         "192.168.1.5 | <", nullptr},
+        {"open network", [](TileData& d) { d.encrypted = false; }, "EncryptionNone.png",
+         "/Encryption.png"},
+    };
+    for (const Case& c : cases) {
+        TileData data = Fixture();
+        c.change(data);
+        const QString xml = LiveTileNotification::WithoutLinkSpeedDocument(data);
+        const qsizetype wide = xml.indexOf(QLatin1String("TileWide"));
+        const qsizetype large = xml.indexOf(QLatin1String("TileLarge"));
+        const QString wideBinding = xml.mid(wide, large - wide);
+        EXPECT_TRUE(wideBinding.contains(QLatin1String(c.expectedText))) << c.what;
+        if (c.absentText != nullptr) {
+            EXPECT_FALSE(xml.contains(QLatin1String(c.absentText))) << c.what;
+        }
+    }
+    // The medium tile never names the vendor.
+    const QString xml = LiveTileNotification::WithoutLinkSpeedDocument(Fixture());
+    const QString medium = xml.left(xml.indexOf(QLatin1String("TileWide")));
+    EXPECT_FALSE(medium.contains(QLatin1String("Maker")));
+}
+
+TEST(LiveTileDocument, SpeedImageFollowsTheDecimalBounds) {
+    struct Case {
+        const char* outbound;
+        const char* inbound;
+        QString image;
+    };
+    const Case cases[] = {
+        {"333", "1000", LiveTileNotification::imageLinkSpeedExcellent},
+        {"332", "1000", LiveTileNotification::imageLinkSpeedFast},
+        {"167", "1000", LiveTileNotification::imageLinkSpeedFast},
+        {"166", "1000", LiveTileNotification::imageLinkSpeedSlow},
+        {"0", "300", LiveTileNotification::imageLinkSpeedSlow},
+        {"0", "0", LiveTileNotification::imageLinkSpeedSlow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LiveTileNotification::LinkSpeedImage(QLatin1String(c.outbound),
+                                                       QLatin1String(c.inbound)),
+                  c.image)
+            << c.outbound << "/" << c.inbound;
+    }
+}
+
+TEST(LiveTileDocument, HostileSsidsGiveWellFormedDocumentsWithTheirText) {
+    struct Case {
+        QString ssid;
+        QString shown; // the SSID line as a parser reads it back
+    };
+    const QString utf8Name = QString::fromUtf8("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                               "\xF0\x9F\x93\xB6\xF0\x9F\x93\xB6");
+    const Case cases[] = {
+        {QStringLiteral("a<b"), QStringLiteral("A<B")},
+        {QStringLiteral("Tom & Jerry"), QStringLiteral("TOM & JERRY")},
+        {QStringLiteral("say \"hi\" 'there'"), QStringLiteral("SAY \"HI\" 'THERE'")},
+        {QStringLiteral("</text><image src=\"x\"/>"), QStringLiteral("</TEXT><IMAGE SRC=\"X\"/>")},
+        {QString::fromUtf8("bell\x07tab\tnul") + QChar(0) + QStringLiteral("end"),
+         QStringLiteral("BELLTAB\tNULEND")},
+        {QStringLiteral("lone") + QChar(0xD800) + QStringLiteral("half"),
+         QStringLiteral("LONEHALF")},
+        {utf8Name, utf8Name.toUpper()},
+    };
+    for (const Case& c : cases) {
+        TileData data = Fixture();
+        data.ssid = c.ssid;
+        const QStringList texts = ParsedTexts(LiveTileNotification::WithoutLinkSpeedDocument(data));
+        EXPECT_TRUE(texts.contains(c.shown))
+            << c.ssid.toStdString() << " -> " << texts.join(QLatin1Char('|')).toStdString();
+        // Nothing of the SSID became markup: the document still has exactly its own elements.
+        EXPECT_EQ(texts.size(),
+                  ParsedTexts(LiveTileNotification::WithoutLinkSpeedDocument(Fixture())).size());
+    }
+    EXPECT_EQ(Tolvane::Notifications::XmlCharactersOnly(QString::fromUtf8("\xF0\x9F\x93\xB6")),
+              QString::fromUtf8("\xF0\x9F\x93\xB6"));
+}
+
+namespace {
+
+struct TileRig : fakes::FakePlatform {
+    std::shared_ptr<fakes::FakeTileUpdater> tile = std::make_shared<fakes::FakeTileUpdater>();
+    TileRig() { platform.tileUpdater = tile; }
+    Tolvane::AppSettings Settings() const { return Tolvane::AppSettings(platform); }
+};
+
+} // namespace
+
+TEST(LiveTileUpdate, AnUnchangedDocumentIsSentAgainOnlyAfterAMinute) {
+    TileRig rig;
+    LiveTileNotification notification(rig.platform);
+    const QString a = QStringLiteral("<tile>a</tile>");
+    notification.UpdateTile(a);
+    notification.UpdateTile(a);
+    ASSERT_EQ(rig.tile->sent.size(), 1u);
+    EXPECT_FALSE(rig.tile->queueEnabled);
+    EXPECT_EQ(rig.tile->sent[0].ExpirationTime, rig.scheduler->Now().addSecs(qint64{20} * 60));
+
+    notification.UpdateTile(QStringLiteral("<tile>b</tile>"));
+    EXPECT_EQ(rig.tile->sent.size(), 2u) << "a changed document goes at once";
+
+    rig.scheduler->AdvanceBy(std::chrono::seconds{61});
+    notification.UpdateTile(QStringLiteral("<tile>b</tile>"));
+    ASSERT_EQ(rig.tile->sent.size(), 3u);
+    EXPECT_EQ(rig.tile->sent[2].ExpirationTime, rig.scheduler->Now().addSecs(qint64{20} * 60));
+}
+
+TEST(LiveTileUpdate, AStampInTheFutureDoesNotFreezeTheTile) {
+    TileRig rig;
+    const QString a = QStringLiteral("<tile>a</tile>");
+    rig.Settings().SetLastLiveTileContent(a);
+    rig.Settings().SetLastLiveTileContentRefreshed(rig.scheduler->Now().addDays(1));
+    LiveTileNotification(rig.platform).UpdateTile(a);
+    ASSERT_EQ(rig.tile->sent.size(), 1u);
+    EXPECT_EQ(rig.Settings().LastLiveTileContentRefreshed(), rig.scheduler->Now());
+}
+
+TEST(LiveTileUpdate, AFailedSendCountsAsSentAndClearAlwaysResets) {
+    TileRig rig;
+    rig.tile->fail = true;
+    LiveTileNotification notification(rig.platform);
+    notification.UpdateTile(QStringLiteral("<tile>a</tile>"));
+    EXPECT_EQ(rig.Settings().LastLiveTileContent(), QStringLiteral("<tile>a</tile>"));
+
+    notification.ClearTile();
+    EXPECT_EQ(rig.tile->clears, 1);
+    EXPECT_EQ(rig.Settings().LastLiveTileContent(), QString());
+    rig.tile->fail = false;
+    notification.UpdateTile(QStringLiteral("<tile>a</tile>"));
+    EXPECT_EQ(rig.tile->sent.size(), 1u) << "after a clear the same document passes at once";
+    notification.ClearTile();
+    notification.ClearTile();
+    EXPECT_EQ(rig.tile->clears, 3) << "an empty tile is cleared again";
+    EXPECT_TRUE(rig.tile->sent.empty());
+}

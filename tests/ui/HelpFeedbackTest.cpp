@@ -1,0 +1,204 @@
+#include "PageTestPlatform.h"
+#include "fakes/RecordingLauncher.h"
+#include "platform/BuildConfig.h"
+#include "platform/EmailManager.h"
+#include "platform/Launcher.h"
+#include "platform/WiFiBackendStatus.h"
+#include "shell/AppData.h"
+
+#include <QSysInfo>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using pagetest::PageFixture;
+using platform::Visibility;
+using Facts = Tolvane::MainPage::FeedbackMailFacts;
+
+class RecordingMail final : public platform::EmailManager {
+public:
+    QCoro::Task<bool> ShowComposeNewEmailAsync(platform::EmailMessage message) override {
+        drafts.push_back(message);
+        if (fail) {
+            throw std::runtime_error("no mail program");
+        }
+        co_return true;
+    }
+    std::vector<platform::EmailMessage> drafts;
+    bool fail = false;
+};
+
+struct HelpFixture : PageFixture {
+    std::shared_ptr<fakes::RecordingLauncher> launcher =
+        std::make_shared<fakes::RecordingLauncher>();
+    std::shared_ptr<RecordingMail> mail = std::make_shared<RecordingMail>();
+    HelpFixture() {
+        platform.launcher = launcher;
+        platform.mail = mail;
+    }
+};
+
+// Which control opens which page; the FAQ, connect and limitations pages each have two ways in.
+TEST_F(HelpFixture, EveryLinkOpensItsHelpPage) {
+    auto& p = MakePage();
+    using Tolvane::AppData;
+    const std::vector<std::pair<std::function<void()>, QString>> links = {
+        {[&] { p.FaqButton->ReportClick(); }, AppData::websiteFaq},
+        {[&] { p.OpenFaqWebsiteHyperlink->ReportClick(); }, AppData::websiteFaq},
+        {[&] { p.LearnTabMenuFlyoutItemFaq->ReportClick(); }, AppData::websiteFaq},
+        {[&] { p.TutorialsButton->ReportClick(); }, AppData::websiteTutorials},
+        {[&] { p.OpenTutorialsWebsiteHyperlink->ReportClick(); }, AppData::websiteTutorials},
+        {[&] { p.LearnTabMenuFlyoutItemTutorials->ReportClick(); }, AppData::websiteTutorials},
+        {[&] { p.ChangelogButton->ReportClick(); }, AppData::websiteChangelog},
+        {[&] { p.AppWebsiteHyperlink->ReportClick(); }, AppData::WebsiteApp},
+        {[&] { p.WebsiteYoutubeHyperlink->ReportClick(); }, AppData::websiteYoutubeChannel},
+        {[&] { p.LearnTabMenuFlyoutItemYoutube->ReportClick(); }, AppData::websiteYoutubeChannel},
+        {[&] { p.WebsiteHyperlink->ReportClick(); }, AppData::websiteMain},
+        {[&] { p.LearnTabMenuFlyoutSubItemResourcesConnect->ReportClick(); },
+         AppData::websiteConnect},
+        {[&] { p.ConnectedUnkownErrorMessageButton->ReportClick(); }, AppData::websiteConnect},
+        {[&] { p.LearnTabMenuFlyoutSubItemResourcesErrmsg->ReportClick(); },
+         AppData::websiteErrorMessages},
+        {[&] { p.LearnTabMenuFlyoutSubItemResourcesLimitations->ReportClick(); },
+         AppData::websiteLimitations},
+        {[&] { p.LinkSpeedErrorMessageButton->ReportClick(); }, AppData::websiteLimitations},
+        {[&] { p.LearnTabMenuFlyoutSubItemResourcesLiveTile->ReportClick(); },
+         AppData::websiteLiveTile},
+        {[&] { p.LearnTabMenuFlyoutSubItemResourcesSettings->ReportClick(); },
+         AppData::websiteSettings},
+    };
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        links[i].first();
+        ASSERT_EQ(launcher->launched.size(), i + 1) << links[i].second.toStdString();
+        EXPECT_EQ(launcher->launched.back(), links[i].second);
+        EXPECT_TRUE(launcher->launched.back().startsWith(QLatin1String("https://")));
+    }
+    // The changelog command of the what's-new dialog opens the same page.
+    p.CommandInvokedHandler(platform::UICommand{QString(), QStringLiteral("Open changelog")});
+    EXPECT_EQ(launcher->launched.back(), AppData::websiteChangelog);
+}
+
+const Facts kDevice{
+    "D", "3.9.2", "Windows.Desktop", "10.0.14393.0", "x86", "Maker", "Model-1", "Model-1", ""};
+
+struct BodyCase {
+    const char* name;
+    Facts facts;
+    const char* body;
+};
+
+class MailBodyTest : public testing::TestWithParam<BodyCase> {};
+
+TEST_P(MailBodyTest, JoinsTheFactsInTheirOrder) {
+    EXPECT_EQ(Tolvane::MainPage::FeedbackMailBody(GetParam().facts), GetParam().body);
+}
+
+Facts With(std::function<void(Facts&)> change) {
+    Facts facts = kDevice;
+    change(facts);
+    return facts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MailBodyTest,
+    testing::Values(
+        BodyCase{"UnknownDevice", kDevice,
+                 "\n\n\n\nD 3.9.2\nWindows.Desktop 10.0.14393.0 [X86]\nMaker (Model-1)\n\n"},
+        BodyCase{"KnownModel", With([](Facts& f) { f.modelName = "Phone One"; }),
+                 "\n\n\n\nD 3.9.2\nWindows.Desktop 10.0.14393.0 [X86]\nMaker Phone One "
+                 "(Model-1)\n\n"},
+        BodyCase{"FailedLookup", With([](Facts& f) { f.modelName = ""; }),
+                 "\n\n\n\nD 3.9.2\nWindows.Desktop 10.0.14393.0 [X86]\nMaker  (Model-1)\n\n"},
+        BodyCase{"NoProductNoModel", With([](Facts& f) {
+                     f.modelName = "";
+                     f.productName = "";
+                 }),
+                 "\n\n\n\nD 3.9.2\nWindows.Desktop 10.0.14393.0 [X86]\nMaker\n"},
+        BodyCase{"WithWiFiLine", With([](Facts& f) { f.wifi = "Wi-Fi: NetworkManager"; }),
+                 "\n\n\n\nD 3.9.2\nWindows.Desktop 10.0.14393.0 [X86]\nWi-Fi: "
+                 "NetworkManager\nMaker (Model-1)\n\n"}),
+    [](const testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.name); });
+
+TEST(PackageArchitectureTest, NamesTheBuildsProcessor) {
+    EXPECT_EQ(Tolvane::MainPage::PackageArchitecture("x86_64"), "X64");
+    EXPECT_EQ(Tolvane::MainPage::PackageArchitecture("i386"), "X86");
+    EXPECT_EQ(Tolvane::MainPage::PackageArchitecture("arm64"), "ARM64");
+    EXPECT_EQ(Tolvane::MainPage::PackageArchitecture("arm"), "ARM");
+}
+
+// The two mail links: the same facts of this machine, to the support address, with and without
+// the subject.
+TEST_F(HelpFixture, TheMailLinksOpenADraftWithThisMachinesFacts) {
+    platform.wifiBackend = std::make_shared<platform::WiFiBackendStatus>("NetworkManager");
+    device->manufacturer = QStringLiteral("Maker & Sons?");
+    device->productName = QStringLiteral("Box 100%");
+    auto& p = MakePage();
+    p.SendMailHyperlink->ReportClick();
+    p.MailHyperlink->ReportClick();
+    ASSERT_EQ(mail->drafts.size(), 2U);
+    EXPECT_EQ(mail->drafts[0].Subject, "Feedback & bug report");
+    EXPECT_EQ(mail->drafts[1].Subject, "");
+    EXPECT_EQ(mail->drafts[0].Body, mail->drafts[1].Body);
+    EXPECT_EQ(mail->drafts[0].To, platform::build::kSupportMail);
+    const QString expected =
+        QStringLiteral("\n\n\n\nTolvane %1\n%2 %3 [%4]\nWi-Fi: NetworkManager\nMaker & Sons? "
+                       "(Box 100%)\n\n")
+            .arg(p.GetCurrentAppVersion(), device->family, device->operatingSystemVersion,
+                 Tolvane::MainPage::PackageArchitecture(QSysInfo::buildCpuArchitecture()));
+    EXPECT_EQ(mail->drafts[0].Body, expected);
+}
+
+// A mail program that fails is not asked a second time with an empty body.
+TEST_F(HelpFixture, AFailingMailProgramGetsOneDraftOnly) {
+    mail->fail = true;
+    auto& p = MakePage();
+    p.SendMailHyperlink->ReportClick();
+    EXPECT_EQ(mail->drafts.size(), 1U);
+}
+
+TEST_F(HelpFixture, RatingIsRememberedAndTheStoreFeedbackGroupStaysHidden) {
+    auto& p = MakePage();
+    p.FeedbackButtonStackPanel->SetVisibility(Visibility::Visible);
+    p.IsFeedbackSupported();
+    EXPECT_EQ(p.FeedbackButtonStackPanel->Visibility(), Visibility::Collapsed);
+    EXPECT_FALSE(p.appSettings->FirstRateAppReminderShown());
+    p.RateButton->ReportClick();
+    EXPECT_TRUE(p.appSettings->FirstRateAppReminderShown());
+}
+
+TEST_F(HelpFixture, ClosingAPaneBringsTheTabsButtonsBack) {
+    auto& p = MakePage();
+    p.tabKind = QStringLiteral("network");
+    for (auto [pane, close] :
+         {std::pair{p.SplitViewAbout, p.appBarButtonCloseAboutPane},
+          std::pair{p.SplitViewFaqFeedback, p.appBarButtonCloseFaqFeedbackPane}}) {
+        pane->SetIsPaneOpen(true);
+        close->SetVisibility(Visibility::Visible);
+        p.appBarButtonSort->SetVisibility(Visibility::Collapsed);
+        close->ReportClick();
+        EXPECT_FALSE(pane->IsPaneOpen());
+        EXPECT_EQ(close->Visibility(), Visibility::Collapsed);
+        EXPECT_EQ(p.appBarButtonSort->Visibility(), Visibility::Visible);
+    }
+}
+
+TEST_F(HelpFixture, ClosingTheIssuePageStoresTheVersionOnlyWhenItChanged) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.GridIssues->SetVisibility(Visibility::Visible);
+    p.ButtonCanvasOpacity->SetIsHitTestVisible(false);
+    p.timer->Stop();
+    p.appBarButtonCloseIssuePage->ReportClick();
+    EXPECT_EQ(p.GridIssues->Visibility(), Visibility::Collapsed);
+    EXPECT_TRUE(p.timer->IsEnabled());
+    EXPECT_FALSE(p.ButtonCanvasOpacity->IsHitTestVisible());
+
+    p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
+    p.appBarButtonCloseIssuePage->ReportClick();
+    EXPECT_EQ(p.appSettings->LastAppVersion(), p.GetCurrentAppVersion());
+    EXPECT_TRUE(p.ButtonCanvasOpacity->IsHitTestVisible());
+}
+
+} // namespace
