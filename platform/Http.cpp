@@ -140,38 +140,52 @@ QCoro::Task<HttpResult> QtHttp::GetStringAsync(QUrl url) {
     co_await reply.get();
     deadline.stop();
 
-    if (timedOut && reply->error() == QNetworkReply::OperationCanceledError) {
-        co_return HttpResult::Failure(
+    HttpReply facts;
+    facts.timedOut = timedOut;
+    facts.tooLarge = tooLarge;
+    facts.error = reply->error();
+    facts.errorText = reply->errorString();
+    if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        status.isValid()) {
+        facts.statusCode = status.toInt();
+    }
+    if (reply->hasRawHeader("Retry-After")) {
+        facts.retryAfter = reply->rawHeader("Retry-After");
+    }
+    if (facts.error == QNetworkReply::NoError) {
+        facts.body = reply->read(cap + 1);
+    }
+    co_return JudgeReply(facts, cap, QDateTime::currentDateTimeUtc());
+}
+
+HttpResult JudgeReply(const HttpReply& reply, std::int64_t maxBodyBytes, const QDateTime& now) {
+    if (reply.timedOut && reply.error == QNetworkReply::OperationCanceledError) {
+        return HttpResult::Failure(
             MakeFailure(HttpFailureKind::Timeout, QStringLiteral("no reply in time")));
     }
-    if (tooLarge) {
-        co_return HttpResult::Failure(
+    if (reply.tooLarge) {
+        return HttpResult::Failure(
             MakeFailure(HttpFailureKind::TooLarge, QStringLiteral("reply exceeds the size cap")));
     }
-    const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::InsecureRedirectError) {
-        co_return HttpResult::Failure(
-            MakeFailure(HttpFailureKind::UnsafeUrl, reply->errorString()));
+    if (reply.error == QNetworkReply::InsecureRedirectError) {
+        return HttpResult::Failure(MakeFailure(HttpFailureKind::UnsafeUrl, reply.errorText));
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300)) {
-        HttpFailure failure = MakeFailure(HttpFailureKind::Status, reply->errorString());
-        failure.statusCode = status.toInt();
-        if (reply->hasRawHeader("Retry-After")) {
-            failure.retryAfter =
-                ParseRetryAfter(reply->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc());
+    if (reply.statusCode && (*reply.statusCode < 200 || *reply.statusCode >= 300)) {
+        HttpFailure failure = MakeFailure(HttpFailureKind::Status, reply.errorText);
+        failure.statusCode = *reply.statusCode;
+        if (reply.retryAfter) {
+            failure.retryAfter = QtHttp::ParseRetryAfter(*reply.retryAfter, now);
         }
-        co_return HttpResult::Failure(std::move(failure));
+        return HttpResult::Failure(std::move(failure));
     }
-    if (error != QNetworkReply::NoError) {
-        co_return HttpResult::Failure(MakeFailure(KindOf(error), reply->errorString()));
+    if (reply.error != QNetworkReply::NoError) {
+        return HttpResult::Failure(MakeFailure(KindOf(reply.error), reply.errorText));
     }
-    const QByteArray body = reply->read(cap + 1);
-    if (body.size() > cap) {
-        co_return HttpResult::Failure(
+    if (reply.body.size() > maxBodyBytes) {
+        return HttpResult::Failure(
             MakeFailure(HttpFailureKind::TooLarge, QStringLiteral("reply exceeds the size cap")));
     }
-    co_return HttpResult::Success(QString::fromUtf8(body));
+    return HttpResult::Success(QString::fromUtf8(reply.body));
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
@@ -51,6 +54,22 @@ private:
     explicit HttpResult(HttpFailure failure) : value_(std::move(failure)) {}
     std::variant<QString, HttpFailure> value_;
 };
+
+// What came back for one request, as the network stack left it: the facts the result is judged
+// from. Everything but timedOut and tooLarge comes from the server or the path to it.
+struct HttpReply {
+    bool timedOut = false; // the time bound aborted it
+    bool tooLarge = false; // the size cap aborted it
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorText;
+    std::optional<int> statusCode;
+    std::optional<QByteArray> retryAfter;
+    QByteArray body; // at most one byte past the cap
+};
+
+// The result of a reply, capped at maxBodyBytes; the Retry-After of a refusal is read against
+// now.
+HttpResult JudgeReply(const HttpReply& reply, std::int64_t maxBodyBytes, const QDateTime& now);
 
 // Text requests to the app's two web services.
 class Http {

@@ -8,9 +8,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 
@@ -36,6 +42,43 @@ const QString kMinusInfinity = QStringLiteral("-Infinity");
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Another writer holds the lock only for one read and one write; past this it is taken as stuck,
+// and writing without the lock beats losing the user's change.
+constexpr std::chrono::milliseconds kLockWait{2000};
+
+// The writers' turn: an exclusive flock on the lock file, released on destruction (or with the
+// process, however it ends).
+class WriterLock {
+public:
+    explicit WriterLock(const QString& path) {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            return;
+        }
+        const auto end = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() >= end) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+    }
+    ~WriterLock() {
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_UN);
+            ::close(fd_);
+        }
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 // Dates are kept with a fixed offset (or as UTC), so that what is written is what reads back.
 QDateTime WithFixedOffset(const QDateTime& value) {
@@ -142,6 +185,41 @@ std::variant<SettingValue, QString> Decode(const QJsonValue& json) {
 
 } // namespace
 
+SettingsFileContents ParseSettingsFile(const QByteArray& bytes) {
+    SettingsFileContents contents;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        contents.error = QStringLiteral("it is not valid JSON: %1 at byte %2")
+                             .arg(error.errorString())
+                             .arg(error.offset);
+        return contents;
+    }
+    if (!document.isObject()) {
+        contents.error = QStringLiteral("it holds no JSON object");
+        return contents;
+    }
+    const QJsonObject root = document.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        auto decoded = Decode(it.value());
+        if (auto* value = std::get_if<SettingValue>(&decoded)) {
+            contents.values.emplace(it.key(), std::move(*value));
+        } else {
+            contents.dropped
+                << QStringLiteral("\"%1\": %2").arg(it.key(), std::get<QString>(decoded));
+        }
+    }
+    return contents;
+}
+
+QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values) {
+    QJsonObject root;
+    for (const auto& [key, value] : values) {
+        root.insert(key, Encode(Normalised(value)));
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
 QString JsonSettingsContainer::DefaultDirectory() {
     // Qt reads $XDG_CONFIG_HOME and falls back to ~/.config.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -166,11 +244,34 @@ std::optional<SettingValue> JsonSettingsContainer::Value(const QString& key) con
 }
 
 void JsonSettingsContainer::SetValue(const QString& key, const SettingValue& value) {
+    QString newProblem;
+    std::function<void(const QString&)> handler;
+    {
+        const std::lock_guard lock(mutex_);
+        const bool hadProblem = !saveProblem_.isEmpty();
+        {
+            std::optional<WriterLock> turn;
+            if (MakeDirectory()) {
+                turn.emplace(filePath_ + QStringLiteral(".lock"));
+            }
+            // Another process may have written since; its other keys must survive this write.
+            ReloadIfChanged();
+            values_[key] = Normalised(value);
+            Save();
+        }
+        if (!hadProblem && !saveProblem_.isEmpty()) {
+            newProblem = saveProblem_;
+            handler = saveProblemHandler_;
+        }
+    }
+    if (handler) {
+        handler(newProblem);
+    }
+}
+
+void JsonSettingsContainer::SetSaveProblemHandler(std::function<void(const QString&)> handler) {
     const std::lock_guard lock(mutex_);
-    // Another process may have written since; its other keys must survive this write.
-    ReloadIfChanged();
-    values_[key] = Normalised(value);
-    Save();
+    saveProblemHandler_ = std::move(handler);
 }
 
 QString JsonSettingsContainer::LoadProblem() const {
@@ -239,37 +340,18 @@ void JsonSettingsContainer::Load() const {
     const QByteArray data = file.readAll();
     file.close();
 
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) {
-        rejectFile(QStringLiteral("it is not valid JSON: %1 at byte %2")
-                       .arg(error.errorString())
-                       .arg(error.offset));
+    SettingsFileContents contents = ParseSettingsFile(data);
+    if (!contents.error.isEmpty()) {
+        rejectFile(contents.error);
         return;
     }
-    if (!document.isObject()) {
-        rejectFile(QStringLiteral("it holds no JSON object"));
-        return;
-    }
-
-    std::map<QString, SettingValue> values;
-    QStringList dropped;
-    const QJsonObject root = document.object();
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        auto decoded = Decode(it.value());
-        if (auto* value = std::get_if<SettingValue>(&decoded)) {
-            values.emplace(it.key(), std::move(*value));
-        } else {
-            dropped << QStringLiteral("\"%1\": %2").arg(it.key(), std::get<QString>(decoded));
-        }
-    }
-    values_ = std::move(values);
+    values_ = std::move(contents.values);
     protectFile_ = false;
-    if (!dropped.isEmpty()) {
+    if (!contents.dropped.isEmpty()) {
         // The original goes aside before the good entries are written back, so nothing of it is
         // lost and the next start does not meet the same entries again.
         const QString aside = MoveAside(false);
-        const QString entries = dropped.join(QStringLiteral("; "));
+        const QString entries = contents.dropped.join(QStringLiteral("; "));
         if (aside.isEmpty()) {
             protectFile_ = true;
             loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
@@ -284,6 +366,17 @@ void JsonSettingsContainer::Load() const {
             Save();
         }
     }
+}
+
+bool JsonSettingsContainer::MakeDirectory() const {
+    if (QDir(directory_).exists()) {
+        return true;
+    }
+    if (!QDir().mkpath(directory_)) {
+        return false;
+    }
+    QFile::setPermissions(directory_, kOwnerOnlyDirectory);
+    return true;
 }
 
 QString JsonSettingsContainer::MoveAside(bool keepOriginal) const {
@@ -310,27 +403,36 @@ void JsonSettingsContainer::Save() const {
                            .arg(filePath_);
         return;
     }
-    const QDir dir(directory_);
-    if (!dir.exists()) {
-        if (!QDir().mkpath(directory_)) {
-            saveProblem_ =
-                QStringLiteral("The settings folder \"%1\" could not be made.").arg(directory_);
-            return;
-        }
-        QFile::setPermissions(directory_, kOwnerOnlyDirectory);
+    if (!MakeDirectory()) {
+        saveProblem_ =
+            QStringLiteral("The settings folder \"%1\" could not be made.").arg(directory_);
+        return;
     }
 
-    QJsonObject root;
-    for (const auto& [key, value] : values_) {
-        root.insert(key, Encode(value));
-    }
+    // Unbuffered, so that each write says how much the disk took: QSaveFile's buffered path lets
+    // a short write (a full disk, a file size limit) pass and commits the cut-off file.
+    const QByteArray bytes = SettingsFileBytes(values_);
     QSaveFile file(filePath_);
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 &&
-                         file.commit();
+    bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.setPermissions(kOwnerOnly);
+    qint64 done = 0;
+    while (written && done < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + done, bytes.size() - done);
+        written = now > 0;
+        done += std::max<qint64>(now, 0);
+    }
+    written = written && file.commit();
     if (!written) {
-        saveProblem_ = QStringLiteral("The settings could not be saved to \"%1\": %2.")
-                           .arg(filePath_, file.errorString());
+        const QString reason =
+            done < bytes.size() && file.isOpen()
+                ? QStringLiteral("only %1 of %2 bytes could be written; is the disk full?")
+                      .arg(done)
+                      .arg(bytes.size())
+                : file.errorString();
+        saveProblem_ = QStringLiteral("The settings could not be saved to \"%1\" (%2). The file "
+                                      "keeps the settings saved before; changes made now last "
+                                      "until the app closes.")
+                           .arg(filePath_, reason);
         file.cancelWriting();
         return;
     }

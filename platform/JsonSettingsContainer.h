@@ -2,12 +2,27 @@
 
 #include "platform/SettingsContainer.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
 namespace platform {
+
+// What the bytes of a settings file hold: the entries that can be read, and why the others
+// cannot ("\"key\": reason"). error is set, and nothing else, when the file as a whole is not
+// a settings file.
+struct SettingsFileContents {
+    std::map<QString, SettingValue> values;
+    QStringList dropped;
+    QString error;
+};
+SettingsFileContents ParseSettingsFile(const QByteArray& bytes);
+// The file's bytes for these values; ParseSettingsFile reads them back as they are.
+QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values);
 
 // The settings container kept in a JSON file, settings.json, with every value stored beside
 // its type so that each of the five kinds reads back exactly as written (a date keeps its UTC
@@ -15,7 +30,9 @@ namespace platform {
 //
 // Every write replaces the file atomically (mode 0600). One object serves the whole process;
 // another process (a background activation) may write the same file, so a read or a write first
-// takes in the file again when it changed on disk since this object last read or wrote it.
+// takes in the file again when it changed on disk since this object last read or wrote it, and
+// writers take turns on a lock file beside it (settings.json.lock), so that neither drops a key
+// the other has just written.
 //
 // A file that cannot be understood is never overwritten: it is moved aside, the container
 // starts empty (the app then writes its defaults), and LoadProblem() tells what happened. Single
@@ -36,8 +53,13 @@ public:
     // What went wrong while reading the file, for the user; "" when nothing did.
     QString LoadProblem() const;
     // Why the last write failed, for the user; "" after a write that succeeded. The value
-    // stays in the container for this process either way.
+    // stays in the container for this process either way, and the file keeps its last good
+    // content.
     QString SaveProblem() const;
+    // Called with the save problem when writes start failing: once, not at every write that
+    // fails after it, and again only after a write has succeeded in between. Called without
+    // any lock held, on the writing thread.
+    void SetSaveProblemHandler(std::function<void(const QString&)> handler);
 
 private:
     struct FileStamp {
@@ -54,6 +76,7 @@ private:
     void Load() const;
     QString MoveAside(bool keepOriginal) const;
     void Save() const;
+    bool MakeDirectory() const;
 
     QString directory_;
     QString filePath_;
@@ -64,6 +87,7 @@ private:
     // Set while an unreadable file could not be moved aside: it must not be overwritten.
     mutable bool protectFile_ = false;
     mutable QString saveProblem_;
+    std::function<void(const QString&)> saveProblemHandler_;
 };
 
 } // namespace platform

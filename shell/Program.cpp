@@ -15,12 +15,14 @@
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
 #include "platform/Sound.h"
+#include "platform/StringResources.h"
 #include "platform/WiFiBackend.h"
 #include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
 #include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "shell/App.h"
 #include "shell/AppData.h"
+#include "shell/DialogGuard.h"
 
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -73,6 +75,40 @@ std::unique_ptr<QSocketNotifier> WatchTerminationSignals(App& app) {
 
 void Report(const QString& text) {
     QTextStream(stderr) << text << '\n';
+}
+
+// A settings file that cannot be written is said once (the container calls this only when writes
+// start failing): on stderr, and in the window when there is one.
+QCoro::Task<> ShowSettingsProblem(std::shared_ptr<platform::DialogService> dialogs,
+                                  std::shared_ptr<platform::StringResources> strings,
+                                  QString problem) {
+    platform::MessageDialog dialog;
+    dialog.Title = strings->GetString(QStringLiteral("MessageBoxSettingsNotSavedTitle"));
+    dialog.Content = std::move(problem);
+    dialog.Commands = {
+        {strings->GetString(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
+    dialog.DefaultCommandIndex = 0;
+    dialog.CancelCommandIndex = 0;
+    co_await ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
+}
+
+void ReportSettingsProblems(const platform::Platform& platform, bool inWindow) {
+    const auto settings =
+        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
+    if (!settings) {
+        return;
+    }
+    // The platform outlives its settings container, which it owns; its strings are set later
+    // (with the language), so they are looked up when needed.
+    const platform::Platform* owner = inWindow ? &platform : nullptr;
+    settings->SetSaveProblemHandler([owner](const QString& problem) {
+        Report(problem);
+        if (owner && owner->dialogs && owner->strings) {
+            // Started and not awaited: the write that failed does not wait for the user.
+            auto task = ShowSettingsProblem(owner->dialogs, owner->strings, problem);
+            static_cast<void>(task);
+        }
+    });
 }
 
 } // namespace
@@ -148,6 +184,7 @@ int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
     platform.dialogs = std::make_shared<NoDialogs>();
     App app(platform);
     app.SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
+    ReportSettingsProblems(platform, false);
     QCoro::waitFor(app.OnBackgroundActivated(BackgroundActivatedEventArgs{taskName}));
     return 0;
 }
@@ -208,6 +245,7 @@ Program::Launch(const UiHost& ui, const std::function<void(platform::Platform&)>
     launched->sleepWatcher = std::make_unique<platform::LogindSleepWatcher>(*platform.suspension);
 
     launched->app = std::make_unique<App>(platform);
+    ReportSettingsProblems(platform, true);
     App* app = launched->app.get();
     app->SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
     // While the app runs, the tile's registered triggers activate it in this process.

@@ -2,6 +2,7 @@
 
 #include "platform/Radio.h"
 #include "platform/StringResources.h"
+#include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 #include "wifi/ConnectedNetworkData.h"
@@ -58,7 +59,10 @@ QString WiFiScan::WithHelpAddress(const QString& text) const {
 }
 
 QString WiFiScan::AdapterTroubleText() const {
-    return GetStringFromResource(QStringLiteral("WiFiStatusInfoMessageSearchingAdapters")) +
+    // What the backend knows to be in the way ("NetworkManager is not running") comes first.
+    const QString problem = platform_.wifiBackend ? platform_.wifiBackend->Problem() : QString();
+    return (problem.isEmpty() ? QString() : problem + QStringLiteral("\n\n")) +
+           GetStringFromResource(QStringLiteral("WiFiStatusInfoMessageSearchingAdapters")) +
            QStringLiteral("\n\n") +
            GetStringFromResource(QStringLiteral("MessageBoxAdapterAccessDeniedSystemTitle")) +
            QStringLiteral("\n(") + AppData::websiteErrorMessages + QLatin1Char(')');

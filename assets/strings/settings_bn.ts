@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>রিসেট</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>সেটিংস সংরক্ষণ করা হয়নি</translation>
+    </message>
 </context>
 </TS>

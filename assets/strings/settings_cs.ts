@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Nastavení nebylo uloženo</translation>
+    </message>
 </context>
 </TS>

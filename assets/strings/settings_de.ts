@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

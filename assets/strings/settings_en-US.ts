@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Settings not saved</translation>
+    </message>
 </context>
 </TS>

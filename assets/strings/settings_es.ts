@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>No se guardó la configuración</translation>
+    </message>
 </context>
 </TS>

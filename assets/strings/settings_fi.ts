@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Palauta</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Asetuksia ei tallennettu</translation>
+    </message>
 </context>
 </TS>

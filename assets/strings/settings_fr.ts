@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Impostazioni non salvate</translation>
+    </message>
 </context>
 </TS>

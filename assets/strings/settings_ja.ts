@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Herstellen</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Instellingen niet opgeslagen</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Przywróć</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Nie zapisano ustawień</translation>
+    </message>
 </context>
 </TS>

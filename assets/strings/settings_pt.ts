@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Definições não guardadas</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>Sıfırla</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>Ayarlar kaydedilmedi</translation>
+    </message>
 </context>
 </TS>

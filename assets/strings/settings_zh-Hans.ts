@@ -15,5 +15,9 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message id="MessageBoxSettingsNotSavedTitle">
+        <source>Settings not saved</source>
+        <translation>设置未保存</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/DBusValues.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -13,9 +15,7 @@
 #include <utility>
 #include <vector>
 
-// Bounded D-Bus calls and careful reading of their replies. A reply comes from another process
-// and may lack a property or carry another type than documented: every reader here gives none
-// (or an empty list) for a value of the wrong type, never a guess and never a crash.
+// Bounded D-Bus calls; their replies are read with the readers of DBusValues.h.
 namespace platform::dbus {
 
 using std::chrono::milliseconds;
@@ -58,21 +58,6 @@ QCoro::Task<bool> Set(Service service, QString path, QString interface, QString 
 
 // Whether a name has an owner on the bus.
 QCoro::Task<bool> NameHasOwner(Service service);
-
-std::optional<quint32> AsUInt(const QVariant& value);
-std::optional<qint64> AsInt64(const QVariant& value);
-std::optional<bool> AsBool(const QVariant& value);
-std::optional<QString> AsString(const QVariant& value);
-std::optional<QByteArray> AsBytes(const QVariant& value);
-std::optional<QString> AsObjectPath(const QVariant& value); // "/" counts as none
-std::vector<QString> AsObjectPaths(const QVariant& value);
-std::optional<std::pair<quint32, quint32>> AsUIntPair(const QVariant& value);
-std::optional<QMap<QString, QString>> AsStringMap(const QVariant& value);
-
-// Connection settings (a{sa{sv}}).
-using Settings = QMap<QString, QVariantMap>;
-std::optional<Settings> AsSettings(const QVariant& value);
-void RegisterTypes();
 
 // Turns D-Bus signals into a Qt signal that a coroutine can await. It also keeps the last
 // message, for signals whose arguments matter (a state with its reason).

@@ -301,7 +301,17 @@ QString DecodeSsid(QByteArrayView raw) {
     if (std::all_of(raw.begin(), raw.end(), [](char c) { return c == '\0'; })) {
         return QString(); // hidden: no bytes, or the length alone with the name blanked out
     }
-    return QString::fromUtf8(raw);
+    QString text = QString::fromUtf8(raw);
+    for (QChar& c : text) {
+        const char16_t code = c.unicode();
+        const bool bidiControl =
+            (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph || bidiControl) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
 }
 
 std::optional<CipherSet> ParseRsn(Bytes body) {

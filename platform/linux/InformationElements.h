@@ -71,7 +71,10 @@ const Element* FindVendor(const ElementList& list, std::array<std::uint8_t, 3> o
 std::optional<QByteArray> ParseSsid(Bytes body);
 
 // The SSID as text: UTF-8, with each invalid sequence replaced by U+FFFD. Empty or all-NUL
-// bytes are a hidden network, which is "".
+// bytes are a hidden network, which is "". Characters that would act on the text around them
+// instead of showing (control characters such as NUL or line breaks, line and paragraph
+// separators, bidirectional embeddings, overrides and isolates) become U+FFFD as well: a name
+// is shown inside rows and dialogs, and must not reorder or break what surrounds it.
 QString DecodeSsid(QByteArrayView raw);
 
 // Suite numbers as the RSN element numbers them (OUI 00-0F-AC). The WPA element's suites

@@ -115,6 +115,7 @@ void InstallWiFiBackend(Platform& platform, const WiFiBackendChoice& choice) {
         break;
     case WiFiBackendKind::NetworkManager: {
         NetworkManagerOptions options;
+        options.status = status;
         if (decision.nl80211Details) {
             options.nl80211 = std::make_shared<Nl80211>();
         }

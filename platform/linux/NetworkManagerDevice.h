@@ -38,6 +38,14 @@ struct NetworkManagerWiFi::Device {
     QString permanentAddress;
 };
 
+// One Wi-Fi device from its Device and Device.Wireless properties; none for another kind of
+// device or one without an interface name.
+std::optional<NetworkManagerWiFi::Device>
+DeviceFromProperties(const QString& path, const QVariantMap& device, const QVariantMap& wireless);
+// Gives each device its stored id (the permanent address where usable and unique, else the
+// interface name) and normalises the permanent address.
+void AssignDeviceIds(std::vector<NetworkManagerWiFi::Device>& devices);
+
 // The adapter's network interface. Link speeds are taken when the connected profile is read
 // (once per scan cycle), so that reading them never blocks.
 class NetworkManagerNetworkAdapter final : public NetworkAdapter {

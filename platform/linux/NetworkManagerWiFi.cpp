@@ -60,48 +60,9 @@ private:
     std::shared_ptr<NetworkManagerWiFi::DeviceState> state_;
 };
 
-bool IsUsableAddress(const std::optional<MacAddress>& mac) {
-    return mac && std::any_of(mac->begin(), mac->end(), [](std::uint8_t b) { return b != 0; });
-}
-
 } // namespace
 
 // ---- translations ---------------------------------------------------------------------------
-
-WiFiAvailableNetwork NetworkFromAccessPoint(const QVariantMap& properties) {
-    WiFiAvailableNetwork network;
-    network.Ssid = ie::DecodeSsid(dbus::AsBytes(properties.value(QStringLiteral("Ssid")))
-                                      .value_or(QByteArray())
-                                      .left(static_cast<qsizetype>(ie::kMaxSsidLength)));
-    if (const auto text = dbus::AsString(properties.value(QStringLiteral("HwAddress")))) {
-        if (const auto mac = ParseMac(*text)) {
-            network.Bssid = FormatMac(*mac);
-        }
-    }
-    const quint32 frequency = std::min<quint32>(
-        dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0), 1000000);
-    network.ChannelCenterFrequencyInKilohertz = static_cast<std::int32_t>(frequency) * 1000;
-    const quint32 strength = dbus::AsUInt(properties.value(QStringLiteral("Strength"))).value_or(0);
-    network.NetworkRssiInDecibelMilliwatts =
-        DbmFromPercentage(static_cast<int>(std::min<quint32>(strength, 100)));
-    network.SignalBars = SignalBarsFromDbm(network.NetworkRssiInDecibelMilliwatts);
-    switch (dbus::AsUInt(properties.value(QStringLiteral("Mode"))).value_or(0)) {
-    case 1:
-        network.NetworkKind = WiFiNetworkKind::Adhoc;
-        break;
-    case 2:
-        network.NetworkKind = WiFiNetworkKind::Infrastructure;
-        break;
-    default:
-        network.NetworkKind = WiFiNetworkKind::Any;
-        break;
-    }
-    network.SecuritySettings = TranslateSecurity(SecurityFactsFromNetworkManager(
-        dbus::AsUInt(properties.value(QStringLiteral("Flags"))).value_or(0),
-        dbus::AsUInt(properties.value(QStringLiteral("WpaFlags"))).value_or(0),
-        dbus::AsUInt(properties.value(QStringLiteral("RsnFlags"))).value_or(0)));
-    return network;
-}
 
 std::vector<WiFiAvailableNetwork> MergeWithKernelView(std::vector<WiFiAvailableNetwork> entries,
                                                       const std::vector<Nl80211Bss>& kernel) {
@@ -199,7 +160,7 @@ QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
 }
 
 QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDevices() {
-    const dbus::Deadline deadline(kEnumerationTimeout);
+    const dbus::Deadline deadline(std::min(kEnumerationTimeout, options_.callTimeout));
     const QDBusMessage reply =
         co_await dbus::Call(service_, nm::kManagerPath, nm::kManager, QStringLiteral("GetDevices"),
                             {}, deadline.Left());
@@ -218,42 +179,65 @@ QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDev
         }
         const QVariantMap wireless =
             co_await dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
-        Device entry;
-        entry.path = path;
-        entry.interfaceName =
-            dbus::AsString(device.value(QStringLiteral("Interface"))).value_or(QString());
-        entry.driver = dbus::AsString(device.value(QStringLiteral("Driver"))).value_or(QString());
-        entry.managed = dbus::AsBool(device.value(QStringLiteral("Managed"))).value_or(false);
-        entry.state = dbus::AsUInt(device.value(QStringLiteral("State"))).value_or(0);
-        entry.permanentAddress =
-            dbus::AsString(wireless.value(QStringLiteral("PermHwAddress"))).value_or(QString());
-        if (entry.interfaceName.isEmpty()) {
-            continue; // nothing to name it or to find its addresses by
+        if (auto entry = DeviceFromProperties(path, device, wireless)) {
+            devices.push_back(std::move(*entry));
         }
-        devices.push_back(std::move(entry));
     }
-    // Ids must survive reboots and restarts of NetworkManager (they are stored): the permanent
-    // address where it is usable and unique, else the interface name.
-    std::map<QString, int> seen;
-    for (Device& device : devices) {
-        const auto mac = ParseMac(device.permanentAddress);
-        device.permanentAddress = IsUsableAddress(mac) ? FormatMac(*mac) : QString();
-        ++seen[device.permanentAddress];
-    }
-    for (Device& device : devices) {
-        device.id = !device.permanentAddress.isEmpty() && seen[device.permanentAddress] == 1
-                        ? QStringLiteral("wifi:") + device.permanentAddress
-                        : QStringLiteral("wifi:") + device.interfaceName;
-    }
+    AssignDeviceIds(devices);
     std::sort(devices.begin(), devices.end(),
               [](const Device& a, const Device& b) { return a.interfaceName < b.interfaceName; });
     co_return devices;
 }
 
+QCoro::Task<std::optional<std::vector<NetworkManagerWiFi::Device>>>
+NetworkManagerWiFi::ReachDevices() {
+    std::optional<std::vector<Device>> devices;
+    try {
+        devices = co_await WiFiDevices();
+    } catch (const std::exception&) {
+        devices.reset();
+    }
+    if (devices && devices->empty() && away_ && !lastDevices_.empty()) {
+        // Back, but its devices are not listed yet: they have not left the machine.
+        const QDateTime now = options_.now();
+        if (!backSince_) {
+            backSince_ = now;
+        }
+        if (backSince_->msecsTo(now) < options_.restartGrace.count()) {
+            NoteProblem(kNetworkManagerStarting);
+            co_return std::nullopt;
+        }
+    }
+    if (devices) {
+        away_ = false;
+        backSince_.reset();
+        lastDevices_ = *devices;
+        NoteProblem(QString());
+        co_return devices;
+    }
+    away_ = true;
+    backSince_.reset();
+    const bool running = co_await dbus::NameHasOwner(service_);
+    NoteProblem(running ? kNetworkManagerNotAnswering : kNetworkManagerNotRunning);
+    co_return std::nullopt;
+}
+
+void NetworkManagerWiFi::NoteProblem(const QString& problem) {
+    if (options_.status) {
+        options_.status->SetProblem(problem);
+    }
+}
+
 QCoro::Task<std::vector<DeviceInformation>> NetworkManagerWiFi::FindAllAsync() {
     const auto self = shared_from_this();
+    const auto reached = co_await ReachDevices();
+    if (!reached && lastDevices_.empty()) {
+        throw PlatformError("NetworkManager did not list its devices.");
+    }
+    // While NetworkManager is away the adapters it listed last stay listed: they have not left
+    // the machine, and a scan through them fails until it is back.
+    const std::vector<Device>& devices = reached ? *reached : lastDevices_;
     std::vector<DeviceInformation> list;
-    const std::vector<Device> devices = co_await WiFiDevices();
     for (const Device& device : devices) {
         const QString name = device.driver.isEmpty() ? device.interfaceName
                                                      : device.interfaceName + QStringLiteral(" (") +
@@ -281,7 +265,11 @@ NetworkManagerWiFi::StateFor(const Device& device) {
 
 QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QString deviceId) {
     const auto self = shared_from_this();
-    const std::vector<Device> devices = co_await WiFiDevices();
+    const auto reached = co_await ReachDevices();
+    if (!reached) {
+        co_return {}; // cannot be opened until NetworkManager is back
+    }
+    const std::vector<Device>& devices = *reached;
     const auto found = std::find_if(devices.begin(), devices.end(),
                                     [&deviceId](const Device& d) { return d.id == deviceId; });
     if (found == devices.end()) {
@@ -353,6 +341,10 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
         if (now && *now >= 0 && *now != *before) {
             co_await RefreshReport(state, now);
             co_return;
+        }
+        if (!now && !co_await dbus::NameHasOwner(service_)) {
+            NoteProblem(kNetworkManagerNotRunning);
+            throw PlatformError("NetworkManager stopped during the scan.");
         }
         co_await changes.Next(std::min(kPollSlice, deadline.Left()));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Connectivity.h"
 #include "platform/WiFi.h"
+#include "platform/WiFiBackendStatus.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/Nl80211Scan.h"
 
@@ -32,7 +33,18 @@ struct NetworkManagerOptions {
     std::shared_ptr<const Nl80211> nl80211;
     // Wall clock with the local offset.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Where the backend says that NetworkManager is away or not answering; null: nowhere.
+    std::shared_ptr<WiFiBackendStatus> status;
+    // A NetworkManager that has just come back may take this long to list its devices again;
+    // until then the devices it listed before stay listed (by the clock of now).
+    std::chrono::milliseconds restartGrace{10000};
 };
+
+// What the backend's status says while NetworkManager cannot be reached.
+inline const QString kNetworkManagerNotRunning = QStringLiteral("NetworkManager is not running");
+inline const QString kNetworkManagerNotAnswering =
+    QStringLiteral("NetworkManager is not answering");
+inline const QString kNetworkManagerStarting = QStringLiteral("NetworkManager is starting");
 
 class NetworkManagerWiFi final : public WiFiAdapters,
                                  public std::enable_shared_from_this<NetworkManagerWiFi> {
@@ -71,6 +83,10 @@ private:
     explicit NetworkManagerWiFi(NetworkManagerOptions options);
 
     QCoro::Task<std::vector<Device>> WiFiDevices();
+    // The devices as NetworkManager lists them now, or none when it is away or does not
+    // answer; either way the status says so.
+    QCoro::Task<std::optional<std::vector<Device>>> ReachDevices();
+    void NoteProblem(const QString& problem);
     std::shared_ptr<DeviceState> StateFor(const Device& device);
     QCoro::Task<> RefreshReport(std::shared_ptr<DeviceState> state, std::optional<qint64> lastScan);
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);
@@ -85,6 +101,12 @@ private:
     NetworkManagerOptions options_;
     dbus::Service service_;
     std::map<QString, std::shared_ptr<DeviceState>> states_; // by device id
+    // The devices of the last listing that worked: NetworkManager may stop and come back (with
+    // other object paths), and the adapters the app knows should outlast that.
+    std::vector<Device> lastDevices_;
+    // Set while NetworkManager is away; then, once it answers again, when it first did.
+    bool away_ = false;
+    std::optional<QDateTime> backSince_;
     std::shared_ptr<NetworkInformation> information_;
 };
 

@@ -1,14 +1,18 @@
 #include "platform/JsonSettingsContainer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,7 +116,9 @@ TEST_F(JsonSettingsContainerTest, WritesReplaceTheFileAtomicallyAndPrivately) {
     const ino_t before = Inode(file);
     settings.SetValue("lastLocation", QStringLiteral("JP"));
     EXPECT_NE(Inode(file), before);
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+    // Nothing but the file and the writers' lock file beside it.
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"settings.json", "settings.json.lock"}));
     EXPECT_EQ(settings.SaveProblem(), QString());
 }
 
@@ -256,6 +262,151 @@ TEST_F(JsonSettingsContainerTest, ACorruptFileThatCannotBeMovedIsNeverOverwritte
     EXPECT_FALSE(settings.SaveProblem().isEmpty());
     // This process still sees its own write.
     EXPECT_EQ(settings.Value("lastLocation"), SettingValue(QStringLiteral("EU")));
+}
+
+// ---- two writers, and writes that fail ---------------------------------------------------------
+
+const char* const kWriterDirectory = "TOLVANE_TEST_SECOND_WRITER_DIR";
+constexpr int kWritesEach = 150;
+
+// The second writer, as a background activation would be: a process of its own. Run only by
+// TwoProcessesWritingAtOnceLoseNothing, which starts this binary again for it.
+TEST(SettingsSecondWriter, DISABLED_WritesItsKeys) {
+    const QString dir = qEnvironmentVariable(kWriterDirectory);
+    ASSERT_FALSE(dir.isEmpty());
+    JsonSettingsContainer settings(dir);
+    for (int i = 0; i < kWritesEach; ++i) {
+        settings.SetValue(QStringLiteral("background-%1").arg(i), std::int32_t{i});
+        ASSERT_EQ(settings.SaveProblem(), QString());
+    }
+}
+
+TEST_F(JsonSettingsContainerTest, TwoProcessesWritingAtOnceLoseNothing) {
+    JsonSettingsContainer app(Dir());
+    app.SetValue("app-start", true);
+
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kWriterDirectory), Dir());
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=SettingsSecondWriter.DISABLED_WritesItsKeys")});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    // Begins once the other writer has (its start-up takes longer than the writes here).
+    while (other.state() != QProcess::NotRunning &&
+           !Read(File()).contains(QByteArrayLiteral("background-0"))) {
+        other.waitForFinished(2);
+    }
+
+    // The app writes while the other process does; every file either of them leaves is whole.
+    int written = 0;
+    bool overlapped = false;
+    while (written < kWritesEach || other.state() != QProcess::NotRunning) {
+        if (written < kWritesEach) {
+            app.SetValue(QStringLiteral("app-%1").arg(written), std::int32_t{written});
+            ASSERT_EQ(app.SaveProblem(), QString());
+            ++written;
+        } else {
+            other.waitForFinished(50);
+        }
+        const platform::SettingsFileContents contents = platform::ParseSettingsFile(Read(File()));
+        ASSERT_EQ(contents.error, QString()) << "a half-written file was seen";
+        overlapped = overlapped || (written < kWritesEach &&
+                                    contents.values.count(QStringLiteral("background-0")) > 0);
+    }
+    ASSERT_EQ(other.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(other.exitCode(), 0);
+    if (!overlapped) {
+        GTEST_SKIP() << "the other writer ran before or after this one, not at the same time";
+    }
+
+    const JsonSettingsContainer restarted(Dir());
+    for (int i = 0; i < kWritesEach; ++i) {
+        EXPECT_EQ(restarted.Value(QStringLiteral("app-%1").arg(i)), SettingValue(std::int32_t{i}));
+        EXPECT_EQ(restarted.Value(QStringLiteral("background-%1").arg(i)),
+                  SettingValue(std::int32_t{i}));
+    }
+    EXPECT_EQ(restarted.Value("app-start"), SettingValue(true));
+    // The running app reads the other writer's keys without a restart.
+    EXPECT_EQ(app.Value(QStringLiteral("background-%1").arg(kWritesEach - 1)),
+              SettingValue(std::int32_t{kWritesEach - 1}));
+    EXPECT_TRUE(Aside().isEmpty());
+}
+
+// A full disk, injected: files of this process may not grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &previous_), 0);
+        rlimit small = previous_;
+        small.rlim_cur = 8;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(JsonSettingsContainerTest, AFailingWriteIsSaidOnceAndKeepsThePreviousFile) {
+    JsonSettingsContainer settings(Dir());
+    std::vector<QString> said;
+    settings.SetSaveProblemHandler([&said](const QString& problem) { said.push_back(problem); });
+    settings.SetValue("lastLocation", QStringLiteral("EU"));
+    const QByteArray before = Read(File());
+    ASSERT_FALSE(before.isEmpty());
+
+    {
+        const FullDisk full;
+        settings.SetValue("lastLocation", QStringLiteral("JP"));
+        settings.SetValue("appStartsCounter", std::int32_t{3});
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].contains(File())) << said[0].toStdString();
+    EXPECT_TRUE(settings.SaveProblem().contains(QLatin1String("disk full")))
+        << settings.SaveProblem().toStdString();
+    EXPECT_EQ(Read(File()), before);
+    EXPECT_EQ(QDir(Dir()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
+    // This process goes on with what it was told.
+    EXPECT_EQ(settings.Value("lastLocation"), SettingValue(QStringLiteral("JP")));
+
+    // Once writes work again, the next one saves everything, and a new failure is said again.
+    settings.SetValue("lastAppVersion", QStringLiteral("1.2.3"));
+    EXPECT_EQ(settings.SaveProblem(), QString());
+    const JsonSettingsContainer restarted(Dir());
+    EXPECT_EQ(restarted.Value("lastLocation"), SettingValue(QStringLiteral("JP")));
+    EXPECT_EQ(restarted.Value("appStartsCounter"), SettingValue(std::int32_t{3}));
+    {
+        const FullDisk full;
+        settings.SetValue("lastLocation", QStringLiteral("US"));
+    }
+    EXPECT_EQ(said.size(), 2u);
+}
+
+TEST_F(JsonSettingsContainerTest, AFolderThatCannotBeMadeIsSaidOnce) {
+    // A file where the folder should be: no write can succeed.
+    const QString blocked = temp.filePath(QStringLiteral("tolvane"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    JsonSettingsContainer settings(blocked + QStringLiteral("/inner"));
+    int said = 0;
+    settings.SetSaveProblemHandler([&said](const QString&) { ++said; });
+    settings.SetValue("lastLocation", QStringLiteral("EU"));
+    settings.SetValue("lastLocation", QStringLiteral("JP"));
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(settings.SaveProblem().contains(blocked)) << settings.SaveProblem().toStdString();
+    EXPECT_EQ(settings.Value("lastLocation"), SettingValue(QStringLiteral("JP")));
 }
 
 TEST_F(JsonSettingsContainerTest, DefaultDirectoryFollowsXdgConfigHome) {

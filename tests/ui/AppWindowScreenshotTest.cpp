@@ -75,19 +75,7 @@ TEST(AppWindowScreenshotTest, TheRunningWindowShowsTheSimulatedBuilding) {
         }
         EXPECT_GT(colours.size(), 8) << "the window is blank";
 
-        // The real clock goes on after this test: let the model finish the work it has in
-        // flight while it still exists, so that nothing of it resumes in a later test.
-        page.timer->Stop();
-        page.wiFiScan->timer->Stop();
-        QDeadlineTimer drain(10000);
-        while (!drain.hasExpired() &&
-               (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        QDeadlineTimer rest(1500);
-        while (!rest.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        windowtest::DrainPage(page);
     }
     QLocale::setDefault(previousLocale);
     Tolvane::AppData::messageBoxAlreadyOpen = false;

@@ -3,13 +3,17 @@
 #include "fakes/MemorySettingsContainer.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
+#include "platform/BuildConfig.h"
 #include "platform/DialogTracker.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/WiFiBackend.h"
+#include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
 #include <memory>
 
@@ -38,5 +42,31 @@ struct WindowPlatform {
         platform::InstallSimulatedWiFi(platform, QString());
     }
 };
+
+// A user who has chosen a region and seen this version: no prompt covers the page.
+inline void SkipFirstStartPrompts(fakes::MemorySettingsContainer& settings) {
+    settings.values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    settings.values[QStringLiteral("useLanguage")] = QStringLiteral("en-US");
+    settings.values[QStringLiteral("lastAppVersion")] = QStringLiteral("%1.%2.%3")
+                                                            .arg(platform::build::kVersionMajor)
+                                                            .arg(platform::build::kVersionMinor)
+                                                            .arg(platform::build::kVersionPatch);
+}
+
+// The real clock goes on after a window test: the model must finish the work it has in flight
+// while it still exists, so that nothing of it resumes in a later test.
+inline void DrainPage(Tolvane::MainPage& page) {
+    page.timer->Stop();
+    page.wiFiScan->timer->Stop();
+    QDeadlineTimer drain(10000);
+    while (!drain.hasExpired() &&
+           (page.networkData->IsRefreshRunning() || (page.task && !page.task->isReady()))) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QDeadlineTimer rest(1500);
+    while (!rest.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
 
 } // namespace windowtest

@@ -1,6 +1,6 @@
 #include "ui/MainPageView.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    // A QApplication, as the app has (its tray icon needs one): QtTest's input helpers take the
+    // application to be one when Qt Widgets is linked in.
+    QApplication app(argc, argv);
     // As the app prepares itself: style, renderer types, software drawing without a display.
     Tolvane::MainPageView::PrepareApplication();
     return RUN_ALL_TESTS();

@@ -169,6 +169,20 @@ bool MockNetworkManager::StartMock(const QStringList& mockArguments) {
     return true;
 }
 
+void MockNetworkManager::StopService() {
+    Stop(mock_);
+    QElapsedTimer timer;
+    timer.start();
+    while (bus_.interface()->isServiceRegistered(service_) && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool MockNetworkManager::StartService() {
+    return StartMock({QStringLiteral("--template"), QStringLiteral("networkmanager")});
+}
+
 bool MockNetworkManager::WaitForName(const QString& name, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();

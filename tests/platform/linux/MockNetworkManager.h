@@ -37,6 +37,11 @@ public:
     QDBusMessage CallService(const QString& path, const QString& interface, const QString& method,
                              const QVariantList& args);
 
+    // Takes the mock off the bus (its name leaves, as when NetworkManager stops) and puts a
+    // fresh one, with no devices, back on it.
+    void StopService();
+    bool StartService();
+
     // Template helpers.
     QString AddWiFiDevice(const QString& name, const QString& interfaceName, unsigned state,
                           const QString& permanentAddress);

@@ -1,15 +1,19 @@
 #include "AwaitTask.h"
 #include "MockNetworkManager.h"
+#include "fakes/FakePlatform.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/linux/SignalQuality.h"
+#include "shell/AppData.h"
+#include "wifi/WiFiScan.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -339,6 +343,204 @@ TEST_F(NetworkManagerTest, DeviceWithItsRadioOffFailsAtOnce) {
     EXPECT_THROW(Await(adapter->ScanAsync()), PlatformError);
     EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 0);
 }
+
+// ---- NetworkManager going away and coming back -------------------------------------------------
+
+class NetworkManagerAwayTest : public NetworkManagerTest {
+protected:
+    static constexpr const char* kMac = "aa:bb:cc:00:00:02";
+    const QString id = QStringLiteral("wifi:aa:bb:cc:00:00:02");
+
+    std::shared_ptr<NetworkManagerWiFi> BackendWithStatus(std::chrono::milliseconds callTimeout) {
+        NetworkManagerOptions options;
+        options.bus = mock_.Bus();
+        options.callTimeout = callTimeout;
+        options.scanTimeout = 3s;
+        options.status = status;
+        options.now = [this] { return clock; };
+        return NetworkManagerWiFi::Create(options);
+    }
+    // A device with one access point whose scans work, under a device object name of its own.
+    QString DeviceWith(const QString& objectName, const QByteArray& ssid, const QString& bssid) {
+        const QString device = mock_.AddWiFiDevice(objectName, QStringLiteral("wlan0"),
+                                                   kDisconnected, QLatin1String(kMac));
+        mock_.AddAccessPoint(device, objectName + QStringLiteral("ap"), ssid, bssid, 2412, 70, 0, 0,
+                             0);
+        mock_.MakeScansWork(device, 50);
+        return device;
+    }
+    // The adapter, opened and scanned once while NetworkManager works.
+    std::shared_ptr<WiFiAdapter> OpenAndScan(NetworkManagerWiFi& backend) {
+        auto adapter = Open(backend, id);
+        if (adapter) {
+            Await(adapter->ScanAsync());
+        }
+        return adapter;
+    }
+    static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
+        std::vector<QString> ssids;
+        for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
+            ssids.push_back(network.Ssid);
+        }
+        return ssids;
+    }
+
+    std::shared_ptr<WiFiBackendStatus> status =
+        std::make_shared<WiFiBackendStatus>(QStringLiteral("NetworkManager"));
+    QDateTime clock = QDateTime::fromSecsSinceEpoch(1798000000, Qt::OffsetFromUTC, 3600);
+};
+
+TEST_F(NetworkManagerAwayTest, StopsAndComesBackWithOtherObjectPaths) {
+    const QString before =
+        DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    const auto backend = BackendWithStatus(2s);
+    const auto adapter = OpenAndScan(*backend);
+    ASSERT_NE(adapter, nullptr);
+    const auto shown = adapter->NetworkReport();
+    ASSERT_EQ(Ssids(*adapter), std::vector<QString>{QStringLiteral("Cafe")});
+    EXPECT_EQ(status->Problem(), QString());
+
+    mock_.StopService();
+    // The adapter stays listed (no "no adapter" on a restart), cannot be opened, and its scans
+    // fail while the last report stays as it was.
+    const auto listed = Await(backend->FindAllAsync());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Id, id);
+    EXPECT_EQ(status->Problem(), kNetworkManagerNotRunning);
+    EXPECT_EQ(Await(backend->FromIdAsync(id)), nullptr);
+    EXPECT_THROW(Await(adapter->ScanAsync()), PlatformError);
+    EXPECT_EQ(adapter->NetworkReport(), shown);
+    EXPECT_THROW(Await(adapter->NetworkAdapter()->GetConnectedProfileAsync()), std::exception);
+    EXPECT_EQ(status->Problem(), kNetworkManagerNotRunning);
+
+    // Back, but without its devices for a moment: they stay listed a while.
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    EXPECT_EQ(status->Problem(), kNetworkManagerStarting);
+    EXPECT_EQ(Await(backend->FromIdAsync(id)), nullptr);
+    clock = clock.addSecs(5);
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+
+    const QString after =
+        DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
+    ASSERT_NE(after, before);
+    const auto reopened = Open(*backend, id);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(status->Problem(), QString());
+    Await(reopened->ScanAsync());
+    EXPECT_EQ(Ssids(*reopened), std::vector<QString>{QStringLiteral("Bakery")});
+    EXPECT_GT(reopened->NetworkReport()->Timestamp, shown->Timestamp);
+    EXPECT_EQ(mock_.CallCount(after, QStringLiteral("RequestScan")), 1);
+}
+
+TEST_F(NetworkManagerAwayTest, ComingBackWithoutWiFiDevicesEmptiesTheListAfterAWhile) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    const auto backend = BackendWithStatus(2s);
+    ASSERT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    mock_.StopService();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    EXPECT_EQ(Await(backend->FindAllAsync()).size(), 1u);
+    clock = clock.addSecs(11);
+    EXPECT_TRUE(Await(backend->FindAllAsync()).empty());
+    EXPECT_EQ(status->Problem(), QString());
+}
+
+TEST_F(NetworkManagerAwayTest, StoppingDuringAScanEndsTheScan) {
+    const QString device =
+        DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    // The request is taken, but the scan never ends: NetworkManager stops instead.
+    mock_.MakeScansWork(device, 0, /*refuse=*/false, /*endAnyway=*/false);
+    const auto backend = BackendWithStatus(2s);
+    const auto adapter = Open(*backend, id);
+    ASSERT_NE(adapter, nullptr);
+    auto scan = adapter->ScanAsync();
+    QTimer::singleShot(300, [this] { mock_.StopService(); });
+    EXPECT_THROW(Await(std::move(scan)), PlatformError);
+    EXPECT_EQ(status->Problem(), kNetworkManagerNotRunning);
+}
+
+// The scan engine on this backend while NetworkManager stops and comes back: no dialog, the
+// status says why, the last report stays, and scanning goes on when it is back.
+TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    Tolvane::AppData::messageBoxAlreadyOpen = false;
+    fakes::FakePlatform rig;
+    const auto backend = BackendWithStatus(2s);
+    rig.platform.wifiAdapters = backend;
+    rig.platform.networkInformation = backend->Information();
+    rig.platform.wifiBackend = status;
+    rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    Connectivity::WiFi::WiFiScan scan(rig.platform);
+    Await(scan.Start(50));
+    scan.timer->Stop(); // the test runs the cycles itself
+
+    Await(scan.Scan());
+    ASSERT_NE(scan.report, nullptr);
+    const auto shown = scan.report;
+    ASSERT_EQ(shown->AvailableNetworks->size(), 1u);
+
+    mock_.StopService();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Await(scan.Scan());
+    }
+    EXPECT_TRUE(scan.progressStatus.startsWith(kNetworkManagerNotRunning))
+        << scan.progressStatus.toStdString();
+    EXPECT_EQ(scan.report, shown);
+    EXPECT_EQ(scan.adapterCount, 1);
+    EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
+
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
+    Await(scan.Scan());
+    ASSERT_NE(scan.report, nullptr);
+    ASSERT_EQ(scan.report->AvailableNetworks->size(), 1u);
+    EXPECT_EQ(scan.report->AvailableNetworks->front().Ssid, QStringLiteral("Bakery"));
+    EXPECT_FALSE(scan.progressStatus.contains(kNetworkManagerNotRunning));
+    EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
+}
+
+struct UnhelpfulManagerCase {
+    const char* name;
+    const char* getDevices; // the mock's GetDevices
+};
+
+class NetworkManagerUnhelpfulTest : public NetworkManagerAwayTest,
+                                    public ::testing::WithParamInterface<UnhelpfulManagerCase> {};
+
+TEST_P(NetworkManagerUnhelpfulTest, KeepsTheAdapterListedAndSaysNetworkManagerIsNotAnswering) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    const auto backend = BackendWithStatus(300ms);
+    const auto adapter = OpenAndScan(*backend);
+    ASSERT_NE(adapter, nullptr);
+    const auto shown = adapter->NetworkReport();
+
+    mock_.AddMethod(kManagerPath, kManager, QStringLiteral("GetDevices"), QString(),
+                    QStringLiteral("ao"), QString::fromLatin1(GetParam().getDevices));
+    const auto listed = Await(backend->FindAllAsync());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Id, id);
+    EXPECT_EQ(status->Problem(), kNetworkManagerNotAnswering);
+    EXPECT_EQ(Await(backend->FromIdAsync(id)), nullptr);
+    EXPECT_EQ(adapter->NetworkReport(), shown);
+
+    // Answering again: the adapter opens and the problem is gone.
+    mock_.AddMethod(kManagerPath, kManager, QStringLiteral("GetDevices"), QString(),
+                    QStringLiteral("ao"),
+                    QStringLiteral("ret = self.Get('org.freedesktop.NetworkManager', "
+                                   "'Devices')"));
+    EXPECT_NE(Open(*backend, id), nullptr);
+    EXPECT_EQ(status->Problem(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(, NetworkManagerUnhelpfulTest,
+                         ::testing::Values(
+                             // past the call timeout
+                             UnhelpfulManagerCase{"Slow", "import time\ntime.sleep(1.0)\nret = []"},
+                             UnhelpfulManagerCase{"Failing",
+                                                  "raise dbus.exceptions.DBusException('busy', "
+                                                  "name='org.freedesktop.NetworkManager.Failed')"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkManagerTest, OddAccessPointPropertiesGetFallbacks) {
     const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
