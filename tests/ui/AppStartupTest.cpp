@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -302,6 +303,27 @@ TEST_F(AppStartup, EachTabButtonSwitchesTheTab) {
     }
     EXPECT_TRUE(
         WaitUntil([this] { return IsShown(Item(QStringLiteral("ListViewNetworksExcellent"))); }));
+    // The building's rows, as the page sizes them: no text reaches past its row.
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    uidriver::Settle(500);
+    int rows = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (QString::fromLatin1(item->metaObject()->className())
+                .startsWith(QLatin1String("NetworkRow"))) {
+            if (IsShown(item)) {
+                ++rows;
+                const QStringList past =
+                    uidriver::TextsPastTheEdges(item, uidriver::SceneRect(item));
+                EXPECT_TRUE(past.isEmpty()) << past.join(QLatin1Char('\n')).toStdString();
+            }
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(Window().contentItem());
+    EXPECT_GE(rows, 5);
 }
 
 // The dialog of the "All channels" choice, answered by a click and then by a key; the dialog

@@ -1,4 +1,5 @@
 #include "tests/ui/PageContract.h"
+#include "tests/ui/UiDriver.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/NetworkListModel.h"
@@ -324,6 +325,19 @@ TEST_F(PageMarkup, NamesFromOutsideKeepToTheirColumnInAnyScript) {
         }
     }
     EXPECT_EQ(found, static_cast<int>(std::size(names)));
+    // No text of a row, names or own, reaches past the row.
+    int rows = 0;
+    for (QObject* object : Objects()) {
+        auto* row = qobject_cast<QQuickItem*>(object);
+        if (row == nullptr || !QString::fromLatin1(row->metaObject()->className())
+                                   .startsWith(QLatin1String("NetworkRow"))) {
+            continue;
+        }
+        ++rows;
+        const QStringList past = uidriver::TextsPastTheEdges(row, uidriver::SceneRect(row));
+        EXPECT_TRUE(past.isEmpty()) << past.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(rows, static_cast<int>(std::size(names)));
     page->ListViewNetworksExcellent->SetItemsSource(nullptr);
 }
 
