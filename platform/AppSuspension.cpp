@@ -1,5 +1,7 @@
 #include "platform/AppSuspension.h"
 
+#include "platform/Logind.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
@@ -44,26 +46,20 @@ void AppSuspension::Resume() {
     Resuming.Raise();
 }
 
-namespace {
-const QString kLogindService = QStringLiteral("org.freedesktop.login1");
-const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
-const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
-} // namespace
-
 LogindSleepWatcher::LogindSleepWatcher(AppSuspension& suspension, QDBusConnection bus)
     : suspension_(suspension), bus_(std::move(bus)) {
     if (!bus_.isConnected()) {
         return;
     }
-    bus_.connect(kLogindService, kLogindPath, kLogindManager, QStringLiteral("PrepareForSleep"),
-                 this, SLOT(OnPrepareForSleep(bool)));
+    bus_.connect(logind::kService, logind::kPath, logind::kManager,
+                 QStringLiteral("PrepareForSleep"), this, SLOT(OnPrepareForSleep(bool)));
     TakeInhibitor();
 }
 
 QCoro::Task<> LogindSleepWatcher::TakeInhibitor() {
     QPointer<LogindSleepWatcher> self(this);
-    QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager,
-                                                       QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(logind::kService, logind::kPath,
+                                                       logind::kManager, QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep") << QStringLiteral("Tolvane")
          << QStringLiteral("Updating the tile before the system sleeps") << QStringLiteral("delay");
     const QDBusPendingCall pending = bus_.asyncCall(call, static_cast<int>(kSleepBound.count()));

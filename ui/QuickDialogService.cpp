@@ -16,7 +16,7 @@ QuickDialogService::QuickDialogService(QObject* parent)
     : QObject(parent), engine_(std::make_unique<QQmlEngine>()) {}
 
 QuickDialogService::~QuickDialogService() {
-    if (gamepadSubscribed_ && gamepads_) {
+    if (gamepads_) {
         gamepads_->ButtonPressed.Unsubscribe(gamepadSubscription_);
     }
     // The dialog item was made by this service's engine: it goes first.
@@ -29,9 +29,8 @@ void QuickDialogService::SetHostWindow(QQuickWindow* window) {
 }
 
 void QuickDialogService::SetGamepads(std::shared_ptr<platform::Gamepads> gamepads) {
-    if (gamepadSubscribed_ && gamepads_) {
+    if (gamepads_) {
         gamepads_->ButtonPressed.Unsubscribe(gamepadSubscription_);
-        gamepadSubscribed_ = false;
     }
     gamepads_ = std::move(gamepads);
     if (!gamepads_) {
@@ -57,7 +56,6 @@ void QuickDialogService::SetGamepads(std::shared_ptr<platform::Gamepads> gamepad
             break;
         }
     });
-    gamepadSubscribed_ = true;
 }
 
 std::optional<platform::UICommand>

@@ -66,7 +66,6 @@ private:
     QPointer<QQuickItem> shown_;
     std::shared_ptr<platform::Gamepads> gamepads_;
     platform::SubscriptionId gamepadSubscription_{};
-    bool gamepadSubscribed_ = false;
 };
 
 // The bridge between one dialog item and the service: the item reports how it closed.

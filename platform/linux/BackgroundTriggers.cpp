@@ -1,6 +1,8 @@
 #include "platform/linux/BackgroundTriggers.h"
 
+#include "platform/Logind.h"
 #include "platform/linux/DBusCalls.h"
+#include "platform/linux/NetworkManagerDevice.h"
 
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -9,12 +11,6 @@
 namespace platform {
 
 namespace {
-const QString kLogindService = QStringLiteral("org.freedesktop.login1");
-const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
-const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString kLogindSession = QStringLiteral("org.freedesktop.login1.Session");
-const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
-const QString kNetworkManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
 constexpr milliseconds kBusCallBound{2000};
 } // namespace
 
@@ -26,8 +22,8 @@ BackgroundTriggers::BackgroundTriggers(std::shared_ptr<BackgroundTaskRegistry> r
         changedSubscription_ = registry_->Changed.Subscribe([this] { Reload(); });
     }
     if (bus_.isConnected()) {
-        bus_.connect(kNetworkManagerService, kNetworkManagerPath, kNetworkManagerService,
-                     QStringLiteral("StateChanged"), this, SLOT(OnNetworkStateChanged(uint)));
+        bus_.connect(nm::kManager, nm::kManagerPath, nm::kManager, QStringLiteral("StateChanged"),
+                     this, SLOT(OnNetworkStateChanged(uint)));
         FindSession();
     }
     Reload();
@@ -84,10 +80,10 @@ void BackgroundTriggers::OnSessionUnlocked() {
 
 QCoro::Task<> BackgroundTriggers::FindSession() {
     const std::weak_ptr<char> alive = alive_;
-    const dbus::Service logind{bus_, kLogindService, kBusCallBound};
+    const dbus::Service logindService{bus_, logind::kService, kBusCallBound};
     QCoro::Task<QDBusMessage> call =
-        dbus::Call(logind, kLogindPath, kLogindManager, QStringLiteral("GetSessionByPID"),
-                   {static_cast<uint>(::getpid())});
+        dbus::Call(logindService, logind::kPath, logind::kManager,
+                   QStringLiteral("GetSessionByPID"), {static_cast<uint>(::getpid())});
     const QDBusMessage reply = co_await std::move(call);
     if (alive.expired() || dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return; // no logind, or a process outside any session: no unlock to follow
@@ -97,16 +93,16 @@ QCoro::Task<> BackgroundTriggers::FindSession() {
         co_return;
     }
     sessionPath_ = path;
-    bus_.connect(kLogindService, sessionPath_, kLogindSession, QStringLiteral("Unlock"), this,
+    bus_.connect(logind::kService, sessionPath_, logind::kSession, QStringLiteral("Unlock"), this,
                  SLOT(OnSessionUnlocked()));
 }
 
 QCoro::Task<> BackgroundTriggers::Fire(BackgroundTaskRegistration task) {
     const std::weak_ptr<char> alive = alive_;
     if (task.Condition == SystemConditionType::UserPresent && !sessionPath_.isEmpty()) {
-        const dbus::Service logind{bus_, kLogindService, kBusCallBound};
+        const dbus::Service logindService{bus_, logind::kService, kBusCallBound};
         QCoro::Task<std::optional<QVariant>> read =
-            dbus::Get(logind, sessionPath_, kLogindSession, QStringLiteral("LockedHint"));
+            dbus::Get(logindService, sessionPath_, logind::kSession, QStringLiteral("LockedHint"));
         const std::optional<QVariant> locked = co_await std::move(read);
         if (alive.expired()) {
             co_return;
