@@ -1,8 +1,8 @@
 #pragma once
 
+#include "companions/BackgroundTileWork.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/Platform.h"
-#include "shell/App.h"
 
 #include <QString>
 #include <array>

@@ -30,6 +30,8 @@ public:
     // The dialog guard: a dialog is shown only while this is clear (see ShowGuardedDialog).
     static inline bool messageBoxAlreadyOpen = false;
     static inline std::int32_t liveTileExpirationTimeInMin = 20;
+    // The full name of the app's one page.
+    static inline const QString mainPageTypeName = QStringLiteral("Tolvane.MainPage");
 
     // Set by CheckWindowsVersion; only ever set, never cleared.
     static inline bool isWindowsVersion10586107 = false;

@@ -3,13 +3,12 @@
 #include "platform/AppTheme.h"
 #include "platform/LiveTile.h"
 #include "platform/Platform.h"
-#include "shell/App.h"
+#include "shell/AppData.h"
 #include "ui/LiveTileTray.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQuickView>
@@ -29,7 +28,7 @@ AppMainWindow::~AppMainWindow() {
 }
 
 bool AppMainWindow::Navigate(const QString& pageTypeName, const QString& /*parameter*/) {
-    if (pageTypeName != App::kMainPageTypeName) {
+    if (pageTypeName != AppData::mainPageTypeName) {
         return false;
     }
     auto page = std::make_unique<MainPage>(platform_);
@@ -87,29 +86,6 @@ bool AppMainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-UiHost MakeDesktopUiHost() {
-    // The window made last shows the dialogs made first.
-    auto dialogs = std::make_shared<std::shared_ptr<QuickDialogService>>();
-    UiHost ui;
-    ui.makeApplication = [](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
-        // A widget application, for the live tile's tray icon; the page itself is Qt Quick.
-        auto application = std::make_unique<QApplication>(count, values);
-        // The app ends itself when its window asks to close (after the page's last work).
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        MainPageView::PrepareApplication();
-        return application;
-    };
-    ui.makeDialogs = [dialogs]() -> std::shared_ptr<platform::DialogService> {
-        *dialogs = std::make_shared<QuickDialogService>();
-        return *dialogs;
-    };
-    ui.makeWindow =
-        [dialogs](platform::Platform& platform) -> std::unique_ptr<platform::AppWindow> {
-        return std::make_unique<AppMainWindow>(platform, *dialogs);
-    };
-    return ui;
 }
 
 } // namespace Tolvane

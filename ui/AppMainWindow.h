@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/AppWindow.h"
-#include "shell/Program.h"
 
 #include <QObject>
 #include <memory>
@@ -45,9 +44,5 @@ private:
     // The live tile in the desktop's tray while the app runs.
     std::unique_ptr<LiveTileTray> tray_;
 };
-
-// The user interface of a windowed start: the Qt Quick application, the in-window dialogs and
-// this window. The executable and the start-up tests use the same one.
-UiHost MakeDesktopUiHost();
 
 } // namespace Tolvane

@@ -1,7 +1,7 @@
 #include "ui/MainPage.h"
 
 #include "platform/MessageDialog.h"
-#include "shell/App.h"
+#include "platform/StringResources.h"
 
 #include <QLocale>
 #include <array>
@@ -52,7 +52,7 @@ QString MainPage::LanguageDisplayName(const QString& tag) {
 }
 
 QStringList MainPage::ShippedLanguages() {
-    return App::ManifestLanguages();
+    return platform::EmbeddedLanguages();
 }
 
 bool MainPage::LanguageIsInstalled(const QString& langString) const {

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "fakes/MemorySettingsContainer.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
@@ -6,7 +7,6 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/WiFiBackend.h"
-#include "shell/App.h"
 #include "shell/AppData.h"
 #include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"

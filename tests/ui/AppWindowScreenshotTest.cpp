@@ -1,6 +1,6 @@
 #include "WindowTestPlatform.h"
+#include "app/App.h"
 #include "platform/BuildConfig.h"
-#include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"

@@ -1,12 +1,12 @@
 // Hostile names from the air, as NetworkManager hands them over, shown in the running window:
 // each stays plain text on one line inside its own row, and every other row keeps its name.
 #include "WindowTestPlatform.h"
+#include "app/App.h"
 #include "platform/Platform.h"
 #include "platform/linux/HostileSsids.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/simulated/ScanScenario.h"
 #include "platform/simulated/SimulatedWiFi.h"
-#include "shell/App.h"
 #include "shell/AppData.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"

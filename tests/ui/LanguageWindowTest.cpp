@@ -1,7 +1,7 @@
 #include "WindowTestPlatform.h"
+#include "app/App.h"
 #include "platform/BuildConfig.h"
 #include "platform/EmailManager.h"
-#include "shell/App.h"
 #include "shell/AppData.h"
 #include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"

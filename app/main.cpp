@@ -1,5 +1,5 @@
-#include "shell/Program.h"
-#include "ui/AppMainWindow.h"
+#include "app/DesktopUiHost.h"
+#include "app/Program.h"
 
 int main(int argc, char* argv[]) {
     return Tolvane::Program::Main(argc, argv, Tolvane::MakeDesktopUiHost());

@@ -1,7 +1,8 @@
-#include "shell/App.h"
+#include "app/App.h"
 
 #include "platform/AppLifetime.h"
 #include "platform/StringResources.h"
+#include "shell/AppData.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -154,8 +155,8 @@ void App::OnLaunched(platform::AppWindow& window, const QString& arguments) {
         });
     }
     // The previous execution state is not restored: the app always starts fresh.
-    if (!window.HasPage() && !window.Navigate(kMainPageTypeName, arguments)) {
-        OnNavigationFailed(kMainPageTypeName);
+    if (!window.HasPage() && !window.Navigate(AppData::mainPageTypeName, arguments)) {
+        OnNavigationFailed(AppData::mainPageTypeName);
     }
     window.Activate();
 }

@@ -1,10 +1,10 @@
+#include "app/App.h"
 #include "fakes/MemorySettingsContainer.h"
 #include "fakes/VirtualScheduler.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
-#include "shell/App.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
-#include "shell/Program.h"
+#include "app/Program.h"
 
+#include "app/App.h"
 #include "companions/LiveTileTasks.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
@@ -20,7 +21,6 @@
 #include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
 #include "platform/linux/ScreenSaverDisplayRequest.h"
-#include "shell/App.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 

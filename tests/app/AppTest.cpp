@@ -1,4 +1,5 @@
-#include "shell/App.h"
+#include "app/App.h"
+#include "app/Program.h"
 #include "fakes/FakeDialogService.h"
 #include "fakes/MemorySettingsContainer.h"
 #include "fakes/VirtualScheduler.h"
@@ -7,7 +8,6 @@
 #include "platform/AppTheme.h"
 #include "platform/AppWindow.h"
 #include "platform/StringResources.h"
-#include "shell/Program.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

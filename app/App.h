@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/BackgroundTileWork.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/AppWindow.h"
@@ -22,16 +23,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a background activation does to the live tile: refresh it, or take it away together with
-// the tile's background tasks. The live tile plugs in here; without it an activation only reads
-// the setting and completes.
-class BackgroundTileWork {
-public:
-    virtual ~BackgroundTileWork() = default;
-    virtual QCoro::Task<> SetLiveTile(bool isConnectivityTrigger) = 0;
-    virtual QCoro::Task<> RemoveLiveTile() = 0;
-};
-
 // The background activation's task, as the platform hands it over.
 struct BackgroundActivatedEventArgs {
     QString TaskName;
@@ -41,8 +32,6 @@ struct BackgroundActivatedEventArgs {
 // suspension, and background activation.
 class App {
 public:
-    // The full name of the app's one page.
-    static inline const QString kMainPageTypeName = QStringLiteral("Tolvane.MainPage");
     // How long quitting waits for the suspension work of the page (the last tile refresh).
     static constexpr platform::milliseconds kQuitBound{5000};
 
