@@ -11,8 +11,10 @@ GridRenderer {
         objectName: "StackPanelConnectedNetworkMargin"
         width: parent.width
         BorderRenderer {
+            id: block
             objectName: "BorderBackgroundConnectedNetwork"
             Layout.fillWidth: true
+            readableContent: true
             defaultBackground: Universal.chromeMediumLowColor
             ColumnLayout {
                 x: 12
@@ -35,12 +37,16 @@ GridRenderer {
                     }
                     TextBlockRenderer {
                         objectName: "ConnectedIsNotSecure"
+                        backdrop: block.shownBackground
+                        minimumContrast: 3
                         iconFont: true
                     }
                     GridRenderer {
                         objectName: "ConnectedSimpleNetworkEncryptionMargin"
                         TextBlockRenderer {
                             objectName: "ConnectedSimpleNetworkEncryption"
+                            backdrop: block.shownBackground
+                            minimumContrast: 4.5
                         }
                     }
                 }
@@ -52,6 +58,7 @@ GridRenderer {
                         implicitHeight: 24
                         ProgressBarRenderer {
                             objectName: "ConnectedRssiPercent"
+                            backdrop: block.shownBackground
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         TextBlockRenderer {
@@ -106,11 +113,15 @@ GridRenderer {
                         spacing: 6
                         TextBlockRenderer {
                             objectName: "ConnectedAdvancedIcon"
+                            backdrop: block.shownBackground
+                            minimumContrast: 3
                             iconFont: true
                             textStyle: "body"
                         }
                         RunRenderer {
                             objectName: "ConnectedAdvancedText"
+                            backdrop: block.shownBackground
+                            minimumContrast: 4.5
                             textStyle: "caption"
                         }
                         RunRenderer {
