@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Tolvane.Elements
 import "../elements"
+import "../elements/Check.js" as Check
 
 // The connected network at the head of the list, in the shape of a list row.
 GridRenderer {
@@ -57,12 +59,18 @@ GridRenderer {
                         objectName: "ConnectedProgressBarGridWidth"
                         implicitHeight: 24
                         ProgressBarRenderer {
+                            id: signalBar
                             objectName: "ConnectedRssiPercent"
                             backdrop: block.shownBackground
                             anchors.verticalCenter: parent.verticalCenter
                         }
+                        // The signal on its bar, placed and coloured as in every row.
                         TextBlockRenderer {
+                            id: signalText
                             objectName: "ConnectedRssiTextMargin"
+                            readonly property bool onFill: Check.signalTextOnFill(signalBar.filled, naturalWidth)
+                            x: Check.signalTextX(signalBar.filled, naturalWidth, signalBar.width)
+                            Universal.foreground: Contrast.readableOn(onFill ? signalBar.fill : signalBar.track)
                             anchors.verticalCenter: parent.verticalCenter
                             textStyle: "caption"
                             RunRenderer {
