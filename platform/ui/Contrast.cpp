@@ -50,19 +50,15 @@ QColor Ensure(const QColor& colour, const QColor& block, double minimum) {
         return target;
     }
     // The ratio grows steadily from the colour to the target: halve the step until the
-    // smallest move that reaches it is found.
+    // smallest move that reaches it is found, judged in the 8 bits per channel it is drawn with.
+    const auto drawn = [&](double t) { return QColor(Mixed(opaque, target, t).rgb()); };
     double low = 0.0;
     double high = 1.0;
     for (int i = 0; i < 20; ++i) {
         const double mid = (low + high) / 2;
-        (Ratio(Mixed(opaque, target, mid), block) >= minimum ? high : low) = mid;
+        (Ratio(drawn(mid), block) >= minimum ? high : low) = mid;
     }
-    QColor moved = Mixed(opaque, target, high);
-    // Rounding to 8 bits per channel must not take it back under.
-    if (Ratio(moved, block) < minimum) {
-        moved = Mixed(opaque, target, std::min(1.0, high + 0.02));
-    }
-    return moved;
+    return drawn(high);
 }
 
 } // namespace platform::ui::contrast

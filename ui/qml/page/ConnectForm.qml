@@ -14,6 +14,7 @@ GridRenderer {
         objectName: "GridConnectToNetworkBorder"
         width: parent.width
         BorderRenderer {
+            id: block
             objectName: "BorderBackgroundConnectToNetwork"
             width: parent.width
             defaultBackground: Universal.chromeMediumLowColor
@@ -60,6 +61,7 @@ GridRenderer {
                             fitToRoom: true
                             ButtonRenderer {
                                 objectName: "ButtonConnectToNetworkConnect"
+                                backdrop: block.shownBackground
                             }
                         }
                     }
