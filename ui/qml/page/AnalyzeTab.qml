@@ -108,6 +108,7 @@ GridRenderer {
                             }
                             RectangleRenderer {
                                 objectName: "RectangleProgressConnectedDashboard"
+                                backdrop: dashboard.shownBackground
                                 y: 38
                                 width: Math.min(implicitWidth, meterFull.width)
                                 fitToRoom: true
@@ -123,6 +124,7 @@ GridRenderer {
                                 implicitHeight: 100
                                 PathRenderer {
                                     objectName: "DashboardPercentagePath"
+                                    backdrop: dashboard.shownBackground
                                     anchors.fill: parent
                                 }
                                 Row {
