@@ -126,23 +126,7 @@ public:
 
     // The rendered row of the network list for this row of the model, scrolled into view.
     QQuickItem* Row(int index) {
-        QQuickItem* list = nullptr;
-        for (QQuickItem* child : Find("ListViewNetworksExcellent")->findChildren<QQuickItem*>()) {
-            if (child->inherits("QQuickListView")) {
-                list = child;
-                break;
-            }
-        }
-        QQuickItem* row = nullptr;
-        if (list != nullptr) {
-            constexpr int kContain = 4;
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
-                                      Q_ARG(int, kContain));
-            Settle(300);
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                                      Q_ARG(int, index));
-        }
-        return row;
+        return uidriver::ListRow(Find("ListViewNetworksExcellent"), index);
     }
 
 private:
@@ -153,22 +137,7 @@ private:
     std::unique_ptr<Tolvane::AppMainWindow> window_;
 };
 
-// The first item below `root` whose class name contains `className` (the Qt Quick control
-// inside a renderer).
-QQuickItem* Control(QQuickItem* root, const char* className) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QLatin1String(child->metaObject()->className()).contains(QLatin1String(className))) {
-            return child;
-        }
-        if (QQuickItem* found = Control(child, className)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using uidriver::FindControl;
 
 bool ShownAlongTheChain(const QQuickItem* item) {
     for (; item != nullptr; item = item->parentItem()) {
@@ -305,10 +274,11 @@ TEST_P(ConnectFormGeometryTest, EveryControlLiesInsideTheBlockAndApart) {
     ASSERT_TRUE(page.ButtonConnectToNetworkConnect->IsEnabled());
 
     QQuickItem* block = app.Find("BorderBackgroundConnectToNetwork");
-    QQuickItem* ssid = Control(app.Find("TextBoxConnectToNetworkSsid"), "TextField");
-    QQuickItem* password = Control(app.Find("PasswordBoxConnectToNetworkPassword"), "TextField");
-    QQuickItem* check = Control(app.Find("CheckBoxConnectToNetworkReconnect"), "CheckBox");
-    QQuickItem* button = Control(app.Find("ButtonConnectToNetworkConnect"), "Button");
+    QQuickItem* ssid = FindControl(app.Find("TextBoxConnectToNetworkSsid"), "TextField");
+    QQuickItem* password =
+        FindControl(app.Find("PasswordBoxConnectToNetworkPassword"), "TextField");
+    QQuickItem* check = FindControl(app.Find("CheckBoxConnectToNetworkReconnect"), "CheckBox");
+    QQuickItem* button = FindControl(app.Find("ButtonConnectToNetworkConnect"), "Button");
     QQuickItem* listHeader = app.Find("AvailableNetworksTextBlock");
     ASSERT_TRUE(block && ssid && password && check && button && listHeader);
     QQuickItem* indicator = check->property("indicator").value<QQuickItem*>();
@@ -445,7 +415,7 @@ TEST_P(RatingPaneTest, TheOpenPaneEndsBelowTheTabStrip) {
     app.Key(Qt::Key_2);
     // The rating of the connected network's band, by its command-bar button.
     if (page.appSettings->FrequencyIsLowBand() != page.networkData->connectedItem->IsLowBand()) {
-        app.ClickAt(SceneRect(Control(app.Find("appBarButtonBand"), "ToolButton")).center());
+        app.ClickAt(SceneRect(FindControl(app.Find("appBarButtonBand"), "ToolButton")).center());
     }
     ASSERT_TRUE(WaitUntil([&] { return page.GridChannelPaneInner->IsHitTestVisible(); }));
     app.ClickAt(SceneRect(app.Find("paneButtonTextBlock")).center());
@@ -615,7 +585,7 @@ TEST(RowPlacementTest, EveryNameStandsInOneColumnWeakRowsToo) {
     // Tall enough that every row of the building is drawn.
     LaidOutApp app(Look{}, QSize(800, 3200));
     app.Key(Qt::Key_3);
-    QQuickItem* list = Control(app.Find("ListViewNetworksExcellent"), "QQuickListView");
+    QQuickItem* list = FindControl(app.Find("ListViewNetworksExcellent"), "QQuickListView");
     ASSERT_NE(list, nullptr);
     const int count = list->property("count").toInt();
     ASSERT_GE(count, 20);
@@ -645,7 +615,7 @@ TEST(ChannelGraphWindowTest, ACurvePastTheRegionsLastChannelIsCutAtTheAxis) {
     auto& page = app.Page();
     app.Key(Qt::Key_2);
     if (!page.appSettings->FrequencyIsLowBand()) {
-        app.ClickAt(SceneRect(Control(app.Find("appBarButtonBand"), "ToolButton")).center());
+        app.ClickAt(SceneRect(FindControl(app.Find("appBarButtonBand"), "ToolButton")).center());
     }
     Settle(1500);
     const QImage image = app.View().grabWindow();
