@@ -33,12 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The text on each block reaches 4.5:1, and the choice flips where light blocks begin: the
 // app's teal and a light accent take dark text, the deep blues light text.
 TEST(ReadableForegroundTest, TakesTheTextThatStandsOut) {
-    const struct {
-        const char* block;
+    struct Case {
+        const char* block = nullptr;
         QColor text;
-    } cases[] = {{"#0050a0", Qt::white}, {"#009688", Qt::black}, {"#4ca6ff", Qt::black},
-                 {"#ffc83d", Qt::black}, {"#0063b1", Qt::white}, {"#1f1f1f", Qt::white},
-                 {"#e6e6e6", Qt::black}};
+    };
+    const Case cases[] = {{"#0050a0", Qt::white}, {"#009688", Qt::black}, {"#4ca6ff", Qt::black},
+                          {"#ffc83d", Qt::black}, {"#0063b1", Qt::white}, {"#1f1f1f", Qt::white},
+                          {"#e6e6e6", Qt::black}};
     for (const auto& c : cases) {
         const QColor block(QLatin1String(c.block));
         EXPECT_EQ(ReadableForeground(block), c.text) << c.block;

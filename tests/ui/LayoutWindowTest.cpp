@@ -65,7 +65,7 @@ QString Scenario(const QTemporaryDir& dir, bool connected) {
     adapter.remove(QStringLiteral("connected"));
     adapters.replace(0, adapter);
     world.insert(QStringLiteral("adapters"), adapters);
-    const QString path = dir.filePath(QStringLiteral("not-connected.json"));
+    QString path = dir.filePath(QStringLiteral("not-connected.json"));
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QJsonDocument(world).toJson());
