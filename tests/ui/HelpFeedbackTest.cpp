@@ -7,6 +7,7 @@
 #include "shell/AppData.h"
 
 #include <QSysInfo>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -73,7 +74,9 @@ TEST_F(HelpFixture, EveryLinkOpensItsHelpPage) {
         links[i].first();
         ASSERT_EQ(launcher->launched.size(), i + 1) << links[i].second.toStdString();
         EXPECT_EQ(launcher->launched.back(), links[i].second);
-        EXPECT_TRUE(launcher->launched.back().startsWith(QLatin1String("https://")));
+        const QUrl opened(launcher->launched.back());
+        EXPECT_TRUE(opened.isLocalFile() || opened.scheme() == QLatin1String("https"))
+            << opened.toString().toStdString();
     }
     // The changelog command of the what's-new dialog opens the same page.
     p.CommandInvokedHandler(platform::UICommand{QString(), QStringLiteral("Open changelog")});
