@@ -26,9 +26,9 @@ QString RunningBinaryDirectory() {
 QString ResolveHelpDirectory(const QString& binaryDir, const QString& fromBinary,
                              const QString& checkoutDir,
                              const std::function<bool(const QString&)>& hasPages) {
-    const QString installed = binaryDir.isEmpty()
-                                  ? QString()
-                                  : QDir::cleanPath(binaryDir + QLatin1Char('/') + fromBinary);
+    QString installed = binaryDir.isEmpty()
+                            ? QString()
+                            : QDir::cleanPath(binaryDir + QLatin1Char('/') + fromBinary);
     if (!installed.isEmpty() && hasPages(installed)) {
         return installed;
     }

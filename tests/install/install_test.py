@@ -22,16 +22,12 @@ import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
+from checks import check, failures, finish
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
+from first_start import start_xvfb  # noqa: E402  (the smoke test's own Xvfb start)
+
 SKIPPED = 77
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message, file=sys.stderr)
-    return condition
-
 
 def run(command, text=True, **kwargs):
     return subprocess.run(command, capture_output=True, text=text, **kwargs)
@@ -73,12 +69,14 @@ def png_size(path):
 
 def check_desktop_entry(root, entry, app_id):
     check(entry.get("GenericName") == "Wi-Fi Analyzer", "GenericName is not Wi-Fi Analyzer")
-    check(entry.get("Categories") == "Network;Monitor;Qt;", "Categories: %s" % entry.get("Categories"))
+    categories = entry.get("Categories")
+    check(categories == "Network;Monitor;Qt;", "Categories: %s" % categories)
     check(entry.get("StartupWMClass") == "tolvane", "StartupWMClass is not the window's class")
     # The fifteen languages: en-US in the plain keys, the fourteen others translated.
     for key in ("GenericName", "Comment", "Keywords"):
         languages = [k for k in entry if k.startswith(key + "[")]
-        check(len(languages) == 14, "%s is translated into %d languages, not 14" % (key, len(languages)))
+        check(len(languages) == 14,
+              "%s is translated into %d languages, not 14" % (key, len(languages)))
     executable = entry.get("Exec", "").split()[0]
     check(os.access(os.path.join(root, "bin", executable), os.X_OK),
           "Exec=%s is not installed in bin/" % executable)
@@ -144,33 +142,19 @@ class Links(html.parser.HTMLParser):
 
 def check_help(root):
     folder = os.path.join(root, "share/tolvane/help")
-    pages = [p for p in os.listdir(folder) if p.endswith(".html")] if os.path.isdir(folder) else []
+    pages = [p for p in os.listdir(folder) if p.endswith(".html")] \
+        if os.path.isdir(folder) else []
     check("index.html" in pages, "no help index installed")
     for page in pages:
         links = Links()
         links.feed(open(os.path.join(folder, page), encoding="utf-8").read())
         for target in links.targets:
-            check(os.path.isfile(os.path.join(folder, target)), "%s links to missing %s" % (page, target))
+            check(os.path.isfile(os.path.join(folder, target)),
+                  "%s links to missing %s" % (page, target))
     check(os.path.isfile(os.path.join(root, "share/doc/tolvane/LICENSE")), "no LICENSE installed")
     copyright_text = open(os.path.join(root, "share/doc/tolvane/copyright"), encoding="utf-8").read()
     check("GPL-3.0-or-later" in copyright_text and "Apache-2.0" in copyright_text,
           "the copyright file does not name both licences")
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x800x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 def hiding(folders):
@@ -269,9 +253,8 @@ def main():
         run_installed(root, source, build, picture)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        sys.exit("%d install checks failed" % len(failures))
-    print("installed into a DESTDIR, validated, moved and started in German; grab in " + picture)
+    finish("install", "installed into a DESTDIR, validated, moved and started in German; grab in "
+           + picture)
 
 
 if __name__ == "__main__":

@@ -12,15 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message, file=sys.stderr)
-    return condition
-
+from checks import check, finish
 
 def run(command):
     result = subprocess.run(command, capture_output=True, text=True)
@@ -34,12 +26,14 @@ def main():
     build, app_id = os.path.realpath(sys.argv[1]), sys.argv[2]
     work = tempfile.mkdtemp(prefix="tolvane-package-")
     try:
-        run(["cpack", "-G", "DEB", "-B", work, "--config", os.path.join(build, "CPackConfig.cmake")])
+        run(["cpack", "-G", "DEB", "-B", work,
+             "--config", os.path.join(build, "CPackConfig.cmake")])
         debs = [f for f in os.listdir(work) if f.endswith(".deb")]
         if not check(len(debs) == 1, "cpack made %s" % debs):
             return
         deb = os.path.join(work, debs[0])
-        listed = {line.split()[-1].lstrip(".") for line in run(["dpkg-deb", "-c", deb]).splitlines()}
+        listed = {line.split()[-1].lstrip(".")
+                  for line in run(["dpkg-deb", "-c", deb]).splitlines()}
         for path in ["/usr/bin/tolvane",
                      "/usr/share/applications/%s.desktop" % app_id,
                      "/usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
@@ -61,13 +55,12 @@ def main():
               next((l for l in service.splitlines() if l.startswith("ExecStart")), "nothing"))
         copyright_text = open(os.path.join(unpacked, "usr/share/doc/tolvane/copyright"),
                               encoding="utf-8").read()
-        check("License: GPL-3.0-or-later" in copyright_text and "License: Apache-2.0" in copyright_text,
+        check("License: GPL-3.0-or-later" in copyright_text
+              and "License: Apache-2.0" in copyright_text,
               "the copyright file does not name both licences")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        sys.exit("%d package checks failed" % len(failures))
-    print("cpack -G DEB built a package with the app's files and its Depends")
+    finish("package", "cpack -G DEB built a package with the app's files and its Depends")
 
 
 if __name__ == "__main__":
