@@ -152,7 +152,8 @@ def check_help(root):
             check(os.path.isfile(os.path.join(folder, target)),
                   "%s links to missing %s" % (page, target))
     check(os.path.isfile(os.path.join(root, "share/doc/tolvane/LICENSE")), "no LICENSE installed")
-    copyright_text = open(os.path.join(root, "share/doc/tolvane/copyright"), encoding="utf-8").read()
+    with open(os.path.join(root, "share/doc/tolvane/copyright"), encoding="utf-8") as notice:
+        copyright_text = notice.read()
     check("GPL-3.0-or-later" in copyright_text and "Apache-2.0" in copyright_text,
           "the copyright file does not name both licences")
 
@@ -195,6 +196,8 @@ def run_installed(root, source, build, picture):
            "XDG_STATE_HOME": os.path.join(home, "state"), "XDG_RUNTIME_DIR": home,
            "XDG_DATA_DIRS": os.path.join(prefix, "share") + ":/usr/share",
            "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+    # A sanitizer build's binary keeps the suite's sanitizer settings.
+    env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
     app = subprocess.Popen(wrapper + ["tolvane"], env=env, cwd=home,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:

@@ -504,4 +504,25 @@ TEST_F(AppStartup, TheHelpButtonOpensTheShippedPageOnConnecting) {
     EXPECT_TRUE(QFileInfo(opened.toLocalFile()).isFile()) << opened.toString().toStdString();
 }
 
+// The Learn tab opens its menu to the pointer, and the menu's answers item opens the shipped page.
+TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    const auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    // A pointer reaches the tab by moving over it first.
+    QQuickItem* learn = Item(QStringLiteral("ButtonLearn"));
+    ASSERT_TRUE(IsShown(learn));
+    QTest::mouseMove(&Window(), uidriver::SceneRect(learn).center().toPoint());
+    uidriver::Settle(300);
+    Click(QStringLiteral("ButtonLearn"));
+    const QString answers = QStringLiteral("LearnTabMenuFlyoutItemFaq");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(answers)); }));
+    uidriver::Settle(300);
+    Click(answers);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
+}
+
 } // namespace
