@@ -7,13 +7,6 @@
 
 namespace Connectivity::WiFi {
 
-// The channel plans of the regions the app knows, as pure lookups by centre frequency (whole
-// MHz) and region code. Codes are compared exactly: every text that is not one of the regional
-// codes ("CA" ... "BH") gets the full channel plan, so do "US", "All", "" and a null string.
-// "US" shares the full plan's channels and differs only in its frequency limits.
-//
-// Every lookup is constant-time and allocates nothing: the code is mapped to a region index by
-// comparing two characters, then a per-region channel bitset is read.
 // The frequencies one network occupies: the block of its whole channel, bonded or not.
 struct ChannelBlock {
     std::int32_t centreMhz = 0;
@@ -28,6 +21,13 @@ struct ChannelBlock {
     }
 };
 
+// The channel plans of the regions the app knows, as pure lookups by centre frequency (whole
+// MHz) and region code. Codes are compared exactly: every text that is not one of the regional
+// codes ("CA" ... "BH") gets the full channel plan, so do "US", "All", "" and a null string.
+// "US" shares the full plan's channels and differs only in its frequency limits.
+//
+// Every lookup is constant-time and allocates nothing: the code is mapped to a region index by
+// comparing two characters, then a per-region channel bitset is read.
 class ChannelTable {
 public:
     ChannelTable() = default;

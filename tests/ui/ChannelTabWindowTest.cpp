@@ -107,6 +107,16 @@ public:
     ChannelTabWindow& operator=(const ChannelTabWindow&) = delete;
 
     Tolvane::MainPage& Page() { return *window_->Page(); }
+
+    // A click on the channel tab's button, as a user makes it; whether the tab then shows.
+    bool ClickChannelTab() {
+        QQuickItem* tab = FindItem(View(), QStringLiteral("ButtonChannels"));
+        if (tab == nullptr) {
+            return false;
+        }
+        Click(View(), tab);
+        return WaitUntil([this] { return Page().tabKind == QLatin1String("channel"); }, 5000);
+    }
     QQuickView& View() { return window_->View()->Window(); }
 
     // Drawn curves or lines: the curves layer holds more than its frame and the text that no
@@ -226,10 +236,7 @@ TEST(ChannelTabWidthTest, EightyMegahertzCurvesAreFourTimesAsWideAsTwentyMegaher
                             false, {{QStringLiteral("filterSsidValue"), QStringLiteral("BRAVIA")}});
     Tolvane::MainPage& page = window.Page();
     QQuickView& view = window.View();
-    QQuickItem* tab = FindItem(view, QStringLiteral("ButtonChannels"));
-    ASSERT_NE(tab, nullptr);
-    Click(view, tab);
-    EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
+    ASSERT_TRUE(window.ClickChannelTab());
 
     // The curves of the model's drawing: the connected network's and the TV's.
     std::vector<double> widths;
@@ -284,10 +291,7 @@ TEST(ChannelTabInputTest, ClicksSwitchTheGraphAndOpenTheRatingPane) {
     Tolvane::MainPage& page = window.Page();
     QQuickView& view = window.View();
 
-    QQuickItem* tab = FindItem(view, QStringLiteral("ButtonChannels"));
-    ASSERT_NE(tab, nullptr);
-    Click(view, tab);
-    EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
+    ASSERT_TRUE(window.ClickChannelTab());
     EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
     // The command bar's view button turns the curves into lines over time, and back.
     QQuickItem* viewButton = FindItem(view, QStringLiteral("appBarButtonView"));
