@@ -49,9 +49,9 @@ struct StationRates {
     std::uint64_t txBitsPerSecond = 0;
 };
 
-// Decoding of single netlink replies. A message without what identifies its object (a BSS
-// without a six-byte BSSID, an interface without an index) gives none; attributes that are
-// too short for their type are ignored.
+// Decoding of single netlink replies, checked against a policy of the attributes read: a message
+// without what identifies its object (a BSS without a six-byte BSSID, an interface without an
+// index), or with an attribute too short for its type, gives none.
 std::optional<Nl80211Bss> ParseScanMessage(nl_msg* message);
 std::optional<Nl80211Interface> ParseInterfaceMessage(nl_msg* message);
 std::optional<StationRates> ParseStationMessage(nl_msg* message);
