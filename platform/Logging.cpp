@@ -21,8 +21,8 @@ namespace {
 std::mutex loggedMutex;
 std::set<std::string> logged;
 
-std::string KeyOf(const QLoggingCategory& category, const char* kind) {
-    return std::string(category.categoryName()) + '\n' + kind;
+std::string KeyOf(const QLoggingCategory& category, const QString& kind) {
+    return std::string(category.categoryName()) + '\n' + kind.toStdString();
 }
 
 QString Escaped(const QString& text, bool inQuotes) {
@@ -52,7 +52,7 @@ QString Escaped(const QString& text, bool inQuotes) {
 
 } // namespace
 
-void LogFailure(const QLoggingCategory& category, QtMsgType level, const char* kind,
+void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString& kind,
                 const QString& why) {
     {
         const std::lock_guard lock(loggedMutex);
@@ -60,8 +60,8 @@ void LogFailure(const QLoggingCategory& category, QtMsgType level, const char* k
             return;
         }
     }
-    const QByteArray line =
-        why.isEmpty() ? QByteArray(kind) : QByteArray(kind) + ": " + Escaped(why, false).toUtf8();
+    const QString text = why.isEmpty() ? kind : kind + QStringLiteral(": ") + why;
+    const QByteArray line = Escaped(text, false).toUtf8();
     const QMessageLogger logger(nullptr, 0, nullptr);
     if (level == QtDebugMsg) {
         logger.debug(category, "%s", line.constData());
@@ -70,7 +70,7 @@ void LogFailure(const QLoggingCategory& category, QtMsgType level, const char* k
     }
 }
 
-void LogRecovered(const QLoggingCategory& category, const char* kind) {
+void LogRecovered(const QLoggingCategory& category, const QString& kind) {
     const std::lock_guard lock(loggedMutex);
     logged.erase(KeyOf(category, kind));
 }

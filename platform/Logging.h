@@ -21,9 +21,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcTile)    // tolvane.tile: the tile, its tasks and t
 // between: a failure that repeats at every scan is one line, not two a second. level is
 // QtWarningMsg for what a user should know, QtDebugMsg for the rest. kind names what failed ("the
 // scan failed"); why is escaped so that no text from outside can end the line or fake another.
-void LogFailure(const QLoggingCategory& category, QtMsgType level, const char* kind,
+void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString& kind,
                 const QString& why);
-void LogRecovered(const QLoggingCategory& category, const char* kind);
+void LogRecovered(const QLoggingCategory& category, const QString& kind);
 
 // Inside a catch block: what the exception being handled says ("" outside one).
 QString CurrentFailure();

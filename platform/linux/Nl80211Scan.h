@@ -94,6 +94,10 @@ private:
     std::chrono::milliseconds timeout_;
 };
 
+// The kinds of failure both Wi-Fi backends log when what only the kernel tells is not there.
+inline constexpr const char* kKernelScanListUnreadable = "the kernel's scan list could not be read";
+inline constexpr const char* kStationRatesUnreadable = "the station's bit rates could not be read";
+
 // The text the user sees when scans cannot be started here.
 QString Nl80211ScanPermissionProblem();
 
