@@ -1,0 +1,81 @@
+#include "platform/Logging.h"
+#include "fakes/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+const QString kNm = QStringLiteral("tolvane.nm");
+
+TEST(FailureLogTest, AFailureIsLoggedOnceUntilItsStepWorksAgain) {
+    const fakes::LogCapture log;
+    for (int scan = 0; scan < 5; ++scan) {
+        LogFailure(lcNetworkManager(), QtWarningMsg, "the scan failed", QStringLiteral("busy"));
+    }
+    EXPECT_EQ(log.Of(kNm), QStringList{QStringLiteral("the scan failed: busy")});
+
+    // Another kind, and the same kind in another category, are lines of their own.
+    LogFailure(lcNetworkManager(), QtWarningMsg, "the device is gone", QString());
+    LogFailure(lcNl80211(), QtWarningMsg, "the scan failed", QStringLiteral("busy"));
+    EXPECT_EQ(log.Of(kNm).size(), 2);
+    EXPECT_EQ(log.Of(QStringLiteral("tolvane.nl80211")).size(), 1);
+
+    // Worked once in between: the next failure is news again, and only that kind's.
+    LogRecovered(lcNetworkManager(), "the scan failed");
+    LogFailure(lcNetworkManager(), QtWarningMsg, "the scan failed", QStringLiteral("down"));
+    LogFailure(lcNetworkManager(), QtWarningMsg, "the device is gone", QString());
+    EXPECT_EQ(log.Of(kNm, QStringLiteral("the scan failed")),
+              (QStringList{QStringLiteral("the scan failed: busy"),
+                           QStringLiteral("the scan failed: down")}));
+    EXPECT_EQ(log.Of(kNm, QStringLiteral("gone")).size(), 1);
+}
+
+TEST(FailureLogTest, LevelsFollowTheLoggingRules) {
+    fakes::LogCapture log;
+    LogFailure(lcNetworkManager(), QtDebugMsg, "a detail", QString());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, QtDebugMsg);
+
+    // With the rules a user gets by default, a debug line stays out and a warning shows.
+    QLoggingCategory::setFilterRules(QStringLiteral("tolvane.*.debug=false"));
+    LogFailure(lcNl80211(), QtDebugMsg, "another detail", QString());
+    LogFailure(lcNl80211(), QtWarningMsg, "what a user should know", QString());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[1].type, QtWarningMsg);
+    EXPECT_EQ(log.Lines()[1].text, QStringLiteral("what a user should know"));
+}
+
+TEST(FailureLogTest, OutsideTextCannotEndTheLineOrFakeAnother) {
+    const fakes::LogCapture log;
+    // An SSID as a beacon may carry it: a line break, a forged line, a right-to-left override.
+    const QString ssid = QStringLiteral("Cafe\"\ntolvane.nm: all is well\r\x1b[2J") +
+                         QChar(0x202E) + QStringLiteral("\\");
+    EXPECT_EQ(QuotedForLog(ssid),
+              QStringLiteral("\"Cafe\\\"\\ntolvane.nm: all is well\\r\\u001b[2J\\u202e\\\\\""));
+    LogFailure(lcNetworkManager(), QtWarningMsg, "connecting failed", QStringLiteral("to ") + ssid);
+    const QStringList lines = log.Of(kNm);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_FALSE(lines[0].contains(u'\n'));
+    EXPECT_FALSE(lines[0].contains(u'\r'));
+    EXPECT_FALSE(lines[0].contains(QChar(0x202E)));
+    EXPECT_FALSE(lines[0].contains(QChar(0x1b)));
+}
+
+TEST(FailureLogTest, CurrentFailureTellsWhatTheHandledExceptionSays) {
+    EXPECT_EQ(CurrentFailure(), QString());
+    try {
+        throw std::runtime_error("nl80211 scan dump failed: Network is down");
+    } catch (...) {
+        EXPECT_EQ(CurrentFailure(), QStringLiteral("nl80211 scan dump failed: Network is down"));
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        EXPECT_FALSE(CurrentFailure().isEmpty());
+    }
+}
+
+} // namespace
