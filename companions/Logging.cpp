@@ -2,7 +2,7 @@
 
 namespace Tolvane {
 
-Q_LOGGING_CATEGORY(lcSound, "tolvane.sound")
-Q_LOGGING_CATEGORY(lcStore, "tolvane.store")
+Q_LOGGING_CATEGORY(lcSound, "tolvane.sound", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStore, "tolvane.store", QtWarningMsg)
 
 } // namespace Tolvane

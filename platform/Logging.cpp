@@ -7,13 +7,14 @@
 
 namespace platform {
 
-Q_LOGGING_CATEGORY(lcNetworkManager, "tolvane.nm")
-Q_LOGGING_CATEGORY(lcNl80211, "tolvane.nl80211")
-Q_LOGGING_CATEGORY(lcRadio, "tolvane.radio")
-Q_LOGGING_CATEGORY(lcSettings, "tolvane.settings")
-Q_LOGGING_CATEGORY(lcWeb, "tolvane.web")
-Q_LOGGING_CATEGORY(lcDesktop, "tolvane.desktop")
-Q_LOGGING_CATEGORY(lcTile, "tolvane.tile")
+// Warnings and above by default; QT_LOGGING_RULES turns the debug lines on.
+Q_LOGGING_CATEGORY(lcNetworkManager, "tolvane.nm", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcNl80211, "tolvane.nl80211", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRadio, "tolvane.radio", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSettings, "tolvane.settings", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcWeb, "tolvane.web", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDesktop, "tolvane.desktop", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTile, "tolvane.tile", QtWarningMsg)
 
 namespace {
 

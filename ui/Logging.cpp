@@ -2,6 +2,6 @@
 
 namespace Tolvane {
 
-Q_LOGGING_CATEGORY(lcUi, "tolvane.ui")
+Q_LOGGING_CATEGORY(lcUi, "tolvane.ui", QtWarningMsg)
 
 } // namespace Tolvane

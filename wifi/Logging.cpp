@@ -2,6 +2,6 @@
 
 namespace Connectivity::WiFi {
 
-Q_LOGGING_CATEGORY(lcWiFi, "tolvane.wifi")
+Q_LOGGING_CATEGORY(lcWiFi, "tolvane.wifi", QtWarningMsg)
 
 } // namespace Connectivity::WiFi

@@ -33,19 +33,21 @@ TEST(FailureLogTest, AFailureIsLoggedOnceUntilItsStepWorksAgain) {
     EXPECT_EQ(log.Of(kNm, QStringLiteral("gone")).size(), 1);
 }
 
-TEST(FailureLogTest, LevelsFollowTheLoggingRules) {
+TEST(FailureLogTest, DebugLinesShowOnlyWhenTheRulesAskForThem) {
     fakes::LogCapture log;
-    LogFailure(lcNetworkManager(), QtDebugMsg, "a detail", QString());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].type, QtDebugMsg);
-
-    // With the rules a user gets by default, a debug line stays out and a warning shows.
-    QLoggingCategory::setFilterRules(QStringLiteral("tolvane.*.debug=false"));
-    LogFailure(lcNl80211(), QtDebugMsg, "another detail", QString());
+    // As a user starts the app: warnings show, debug lines do not.
+    QLoggingCategory::setFilterRules(QString());
+    LogFailure(lcNl80211(), QtDebugMsg, "a detail", QString());
     LogFailure(lcNl80211(), QtWarningMsg, "what a user should know", QString());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, QtWarningMsg);
+    EXPECT_EQ(log.Lines()[0].text, QStringLiteral("what a user should know"));
+
+    // QT_LOGGING_RULES="tolvane.*.debug=true" says the same as these rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("tolvane.*.debug=true"));
+    LogFailure(lcNetworkManager(), QtDebugMsg, "another detail", QString());
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[1].type, QtWarningMsg);
-    EXPECT_EQ(log.Lines()[1].text, QStringLiteral("what a user should know"));
+    EXPECT_EQ(log.Lines()[1].type, QtDebugMsg);
 }
 
 TEST(FailureLogTest, OutsideTextCannotEndTheLineOrFakeAnother) {
