@@ -116,7 +116,8 @@ void ReportSettingsProblems(const platform::Platform& platform, bool inWindow) {
 
 // A settings file that could not be read at start-up was moved aside and the app starts with
 // defaults: without a word the user would only see the region pane come back. Said once, before
-// the page's own dialogs, with where the file went so that it can be looked at or put back.
+// the page's own dialogs, with where the file went so that it can be looked at or put back; a
+// start-up whose defaults could not be saved is said here too.
 void TellSettingsMovedAside(const platform::Platform& platform) {
     const auto settings =
         std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
@@ -136,6 +137,11 @@ void TellSettingsMovedAside(const platform::Platform& platform) {
         // they do for a failed save.
         titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
         content = settings->LoadProblem();
+    } else if (!settings->SaveProblem().isEmpty()) {
+        // The defaults written at start-up could not be saved: that happened before the
+        // save-problem handler was there to say it.
+        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
+        content = settings->SaveProblem();
     } else {
         return;
     }

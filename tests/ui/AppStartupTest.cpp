@@ -475,6 +475,32 @@ TEST_F(AppStartup, ARefusedBackgroundAccessIsAnsweredInTheWindow) {
 // A settings file that cannot be read is moved aside; the window says so once, in the app's
 // language, naming where the file went, and a key closes it. The first case: nothing of the
 // file can be read. The second: one entry cannot, the others (the region, German) stay.
+// The settings cannot be written from the start (their folder's place is taken by a file): the
+// defaults the start writes fail before anything else happens, and the window says so once.
+TEST_F(AppStartup, SettingsThatCannotBeSavedFromTheStartAreToldInTheWindow) {
+    const QString folder = home_.filePath(QStringLiteral("config/tolvane"));
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("config"))));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Start();
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title);
+    }));
+    const platform::QmStringResources texts;
+    EXPECT_EQ(title->property("text").toString(),
+              texts.GetString(QStringLiteral("MessageBoxSettingsNotSavedTitle")));
+    EXPECT_TRUE(
+        Item(QStringLiteral("messageDialogContent"))->property("text").toString().contains(folder));
+    Click(QStringLiteral("messageDialogButton0"));
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+    uidriver::Settle(1000);
+    EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
+}
+
 struct MovedAsideCase {
     bool entriesOnly;
     const char* language;
