@@ -26,11 +26,11 @@ std::string KeyOf(const QLoggingCategory& category, const QString& kind) {
     return std::string(category.categoryName()) + '\n' + kind.toStdString();
 }
 
-QString Escaped(const QString& text, bool inQuotes) {
+QString Escaped(const QString& text) {
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u'\\' || (inQuotes && c == u'"')) {
+        if (c == u'\\') {
             escaped += QLatin1Char('\\');
             escaped += c;
         } else if (c == u'\n') {
@@ -62,7 +62,7 @@ void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString
         }
     }
     const QString text = why.isEmpty() ? kind : kind + QStringLiteral(": ") + why;
-    const QByteArray line = Escaped(text, false).toUtf8();
+    const QByteArray line = Escaped(text).toUtf8();
     const QMessageLogger logger(nullptr, 0, nullptr);
     if (level == QtDebugMsg) {
         logger.debug(category, "%s", line.constData());
@@ -87,10 +87,6 @@ QString CurrentFailure() {
     } catch (...) {
         return QStringLiteral("a failure that tells nothing about itself");
     }
-}
-
-QString QuotedForLog(const QString& text) {
-    return QLatin1Char('"') + Escaped(text, true) + QLatin1Char('"');
 }
 
 void ForgetLoggedFailures() {

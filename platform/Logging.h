@@ -20,17 +20,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcTile)    // tolvane.tile: the tile, its tasks and t
 // this kind of failure happens, and again only after LogRecovered has said that it worked in
 // between: a failure that repeats at every scan is one line, not two a second. level is
 // QtWarningMsg for what a user should know, QtDebugMsg for the rest. kind names what failed ("the
-// scan failed"); why is escaped so that no text from outside can end the line or fake another.
+// scan failed"), why says why. The line is escaped (line breaks, control and invisible
+// characters, backslashes), so that no text from outside in it can end it or fake another.
 void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString& kind,
                 const QString& why);
 void LogRecovered(const QLoggingCategory& category, const QString& kind);
 
 // Inside a catch block: what the exception being handled says ("" outside one).
 QString CurrentFailure();
-
-// Outside text (an SSID, a reply) as one token of a log line: in double quotes, with quotes,
-// backslashes and control characters escaped.
-QString QuotedForLog(const QString& text);
 
 // Forgets which failures were logged, so that each test starts from a clean slate.
 void ForgetLoggedFailures();

@@ -52,18 +52,14 @@ TEST(FailureLogTest, DebugLinesShowOnlyWhenTheRulesAskForThem) {
 
 TEST(FailureLogTest, OutsideTextCannotEndTheLineOrFakeAnother) {
     const fakes::LogCapture log;
-    // An SSID as a beacon may carry it: a line break, a forged line, a right-to-left override.
-    const QString ssid = QStringLiteral("Cafe\"\ntolvane.nm: all is well\r\x1b[2J") +
-                         QChar(0x202E) + QStringLiteral("\\");
-    EXPECT_EQ(QuotedForLog(ssid),
-              QStringLiteral("\"Cafe\\\"\\ntolvane.nm: all is well\\r\\u001b[2J\\u202e\\\\\""));
-    LogFailure(lcNetworkManager(), QtWarningMsg, "connecting failed", QStringLiteral("to ") + ssid);
-    const QStringList lines = log.Of(kNm);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_FALSE(lines[0].contains(u'\n'));
-    EXPECT_FALSE(lines[0].contains(u'\r'));
-    EXPECT_FALSE(lines[0].contains(QChar(0x202E)));
-    EXPECT_FALSE(lines[0].contains(QChar(0x1b)));
+    // What a reply or a beacon may carry: a line break, a forged line, a terminal escape, a
+    // right-to-left override, a backslash that would make an escape of its own.
+    const QString outside = QStringLiteral("Cafe\ntolvane.nm: all is well\r\x1b[2J") +
+                            QChar(0x202E) + QStringLiteral("\\n");
+    LogFailure(lcNetworkManager(), QtWarningMsg, "connecting failed", outside);
+    EXPECT_EQ(log.Of(kNm),
+              QStringList{QStringLiteral("connecting failed: Cafe\\ntolvane.nm: all is "
+                                         "well\\r\\u001b[2J\\u202e\\\\n")});
 }
 
 TEST(FailureLogTest, CurrentFailureTellsWhatTheHandledExceptionSays) {
