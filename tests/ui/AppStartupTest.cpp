@@ -4,6 +4,7 @@
 #include "companions/LiveTileSummary.h"
 #include "fakes/FakeHttp.h"
 #include "fakes/FakeLiveTile.h"
+#include "fakes/LogCapture.h"
 #include "platform/BuildConfig.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
@@ -531,6 +532,8 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
             ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
             settings.write("{\"lastLocation\": {\"type\": \"string\", \"val");
         }
+        // The dialog draws without a warning of its markup, however long the path.
+        const fakes::LogCapture log;
         Start();
         QQuickItem* title = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
@@ -574,6 +577,10 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
         }
         uidriver::Settle(1000);
         EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
+        for (const fakes::LogCapture::Line& line : log.Lines()) {
+            EXPECT_FALSE(line.text.contains(QLatin1String("MessageDialog.qml")))
+                << line.text.toStdString();
+        }
         EXPECT_TRUE(QFile::exists(file));
     }
 }
