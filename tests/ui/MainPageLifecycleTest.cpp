@@ -1,7 +1,9 @@
 #include "PageTestPlatform.h"
 
+#include "fakes/LogCapture.h"
 #include "platform/Launcher.h"
 #include "platform/WiFiBackend.h"
+#include "platform/WiFiBackendStatus.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -101,6 +103,28 @@ TEST_F(StartedPageFixture, WhatsNewDismissedByEscapeStoresTheVersion) {
     dialogs->Dismiss();
     EXPECT_EQ(p.appSettings->LastAppVersion(), p.GetCurrentAppVersion());
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+}
+
+// The page's own failures log in tolvane.ui: a dialog that cannot be shown is one warning, and
+// the same failure again before a dialog worked adds none.
+TEST_F(StartedPageFixture, ADialogThatCannotBeShownLeavesOneWarning) {
+    const fakes::LogCapture log;
+    auto& p = MakePage();
+    for (int start = 0; start < 2; ++start) {
+        p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
+        p.AppStartToDo();
+        ASSERT_TRUE(dialogs->IsShowing());
+        dialogs->FailShowing();
+        EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+    }
+    const QStringList lines = log.Of(QStringLiteral("tolvane.ui"));
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a dialog of the page failed: ")));
+    for (const auto& line : log.Lines()) {
+        if (line.category == QLatin1String("tolvane.ui")) {
+            EXPECT_EQ(line.type, QtWarningMsg);
+        }
+    }
 }
 
 TEST_F(StartedPageFixture, AResumeKeepsTheGuardOfADialogStillOnScreen) {
@@ -218,6 +242,26 @@ TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {
     EXPECT_TRUE(p.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")));
     EXPECT_EQ(p.timer->Interval(), milliseconds{10 * p.delayInMsNormal});
     EXPECT_EQ(dialogs->ShownCount(), 0U);
+}
+
+// The building's connected network works 80 MHz wide on channel 36: the dashboard names the
+// primary channel and the block it occupies, and no notice claims the width cannot be read.
+TEST_F(StartedPageFixture, TheDashboardShowsTheWidthTheBackendReads) {
+    auto status = std::make_shared<platform::WiFiBackendStatus>(QStringLiteral("simulated"));
+    status->SetReadsChannelWidths(true);
+    platform.wifiBackend = status;
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    RunUntil([&] {
+        p.NetworkDetailUpdater(true);
+        return p.AnalyzeSsid->Text() == QLatin1String("Lindqvist-Home");
+    });
+    EXPECT_EQ(p.AnalyzeChannelNumber->Text(), QStringLiteral("36"));
+    EXPECT_EQ(p.AnalyzeChannelFrequency->Text(), QStringLiteral("5.180"));
+    EXPECT_EQ(p.AnalyzeChannelFrequencyRange->Text(), QStringLiteral("(5.170-5.250)"));
+    EXPECT_EQ(p.AnalyzeChannelBandwidth->Text(), QStringLiteral("80"));
+    EXPECT_EQ(p.ConnectedDetailsBandwidthErrorMessage->Text(), QString());
 }
 
 } // namespace
