@@ -512,6 +512,8 @@ TEST_P(NarrowCommandBarTest, EveryCommandStaysInReach) {
         std::vector<QString> listed;
         for (QQuickItem* item : items) {
             EXPECT_TRUE(app.WindowRect().contains(SceneRect(item)));
+            // Above the bar: the menu covers none of the commands it stands beside.
+            EXPECT_LE(SceneRect(item).bottom(), SceneRect(bar).top() + 0.5);
             listed.push_back(item->property("text").toString());
         }
         EXPECT_EQ(listed, inTheMenu);

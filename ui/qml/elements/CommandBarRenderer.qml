@@ -74,12 +74,16 @@ ElementBase {
                 overflowMenu.takeItem(0).destroy();
             for (const b of root.overflowButtons)
                 overflowMenu.addItem(overflowItem.createObject(overflowMenu, { button: b }));
-            overflowMenu.popup(more, more.width - overflowMenu.width, -overflowMenu.height);
+            overflowMenu.open();
         }
     }
+    // Above the "…" button, its right edge on the bar's, however many items it holds.
     Menu {
         id: overflowMenu
         objectName: "CommandBarMoreMenu"
+        parent: more
+        x: more.width - width
+        y: -height
     }
     Component {
         id: overflowItem
