@@ -45,6 +45,8 @@ ElementBase {
         textFormat: Text.PlainText
         font: button.font
         color: root.element && root.element.Foreground !== undefined ? root.element.Foreground : root.backdrop.a > 0 ? Contrast.readableOn(face.visible ? Qt.tint(root.backdrop, face.color) : root.backdrop) : Universal.foreground
+        // Dimmed while the button takes no press, as a command-bar button is.
+        opacity: button.enabled ? 1 : 0.4
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
