@@ -99,6 +99,10 @@ public:
     platform::ui::Grid* TabsGrid = nullptr;
     platform::ui::Grid* GridOptions = nullptr;
     platform::ui::Canvas* TapsCanvasBackground = nullptr;
+    // The bar over the tabs while the networks shown are not live (MainPageBackendNotice.cpp).
+    platform::ui::Grid* GridBackendNotice = nullptr;
+    platform::ui::TextBlock* TextBlockBackendNotice = nullptr;
+    platform::ui::TextBlock* TextBlockBackendNoticeDetail = nullptr;
 
     // Shortcuts pane
     platform::ui::Grid* SplitViewShortcutsBlur = nullptr;
@@ -883,6 +887,9 @@ public:
     QString GetStringFromResource(const QString& key) const;
     bool NewDataAvailable() const;
     void dispatcherTimer_Tick();
+    // Says over the tabs that the building is simulated or that the Wi-Fi backend is away, or
+    // hides the bar when neither is so.
+    void UpdateBackendNotice();
     void Refresh();
     void ShowProgressRing();
     void ResetVisibilityOnOptions();

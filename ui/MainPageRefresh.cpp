@@ -62,6 +62,7 @@ void MainPage::dispatcherTimer_Tick() {
     timer->Stop();
     IsKeyboardConnected();
     IsGamepadConnected();
+    UpdateBackendNotice();
 
     if (wiFiScan->connectionErrorBssidCount) {
         GridAnalyzeNotConnectedNormal->SetVisibility(Visibility::Collapsed);

@@ -1,11 +1,15 @@
 #include "AwaitTask.h"
 #include "MockNetworkManager.h"
+#include "fakes/FakeInputDevices.h"
 #include "fakes/FakePlatform.h"
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/linux/SignalQuality.h"
 #include "shell/AppData.h"
+#include "ui/MainPage.h"
 #include "wifi/WiFiScan.h"
 
 #include <QDBusArgument>
@@ -498,6 +502,63 @@ TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
     EXPECT_EQ(scan.report->AvailableNetworks->front().Ssid, QStringLiteral("Bakery"));
     EXPECT_FALSE(scan.progressStatus.contains(kNetworkManagerNotRunning));
     EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
+}
+
+// While NetworkManager is away the page says so over the tabs, on whichever tab the user is,
+// and the bar goes once NetworkManager is back.
+TEST_F(NetworkManagerAwayTest, ThePageSaysItIsAwayOnEveryTabUntilItIsBack) {
+    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+    Tolvane::AppData::messageBoxAlreadyOpen = false;
+    fakes::FakePlatform rig;
+    const auto backend = BackendWithStatus(2s);
+    rig.platform.wifiAdapters = backend;
+    rig.platform.networkInformation = backend->Information();
+    rig.platform.wifiBackend = status;
+    rig.platform.suspension = std::make_shared<AppSuspension>(*rig.scheduler);
+    rig.platform.theme = std::make_shared<AppTheme>();
+    rig.platform.gamepads = std::make_shared<fakes::FakeGamepads>();
+    rig.platform.keyboard = std::make_shared<fakes::FakeKeyboardCapabilities>();
+    rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    rig.settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    Tolvane::MainPage page(rig.platform);
+    page.Window().ReportSize(800, 700);
+    Connectivity::WiFi::WiFiScan& scan = *page.wiFiScan;
+    Await(scan.Start(50));
+    scan.timer->Stop(); // the test runs the cycles and the ticks itself
+    // A tick may wait for the connection cost over the bus, on the page's virtual clock.
+    const auto tick = [&] {
+        page.dispatcherTimer_Tick();
+        for (int i = 0; i < 500 && !page.timer->IsEnabled(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            rig.scheduler->AdvanceBy(10ms);
+        }
+        ASSERT_TRUE(page.timer->IsEnabled());
+    };
+
+    Await(scan.Scan());
+    tick();
+    EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Collapsed);
+
+    mock_.StopService();
+    Await(scan.Scan());
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
+        ASSERT_TRUE(page.Window().ReportKeyDown(key, Qt::NoModifier));
+        tick();
+        SCOPED_TRACE(page.tabKind.toStdString());
+        EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Visible);
+        EXPECT_EQ(page.TextBlockBackendNotice->Text(),
+                  QStringLiteral("NetworkManager is not running"));
+        EXPECT_TRUE(
+            page.TextBlockBackendNoticeDetail->Text().contains(QLatin1String("found last")));
+    }
+    EXPECT_EQ(page.tabKind, QStringLiteral("network"));
+
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
+    Await(scan.Scan());
+    tick();
+    EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Collapsed);
+    page.timer->Stop();
 }
 
 struct UnhelpfulManagerCase {
