@@ -328,7 +328,7 @@ TEST_F(AppStartup, EachTabButtonSwitchesTheTab) {
 }
 
 // The simulated building says so in a bar over the tabs, on every tab and in the grab of the
-// window.
+// window; none of its made-up networks is looked up on the web.
 TEST_F(AppStartup, TheSimulatedBuildingSaysSoOverEveryTab) {
     Start();
     FinishFirstStartByMouse();
@@ -357,6 +357,9 @@ TEST_F(AppStartup, TheSimulatedBuildingSaysSoOverEveryTab) {
     EXPECT_EQ(Page().TextBlockBackendNotice->Text(),
               QStringLiteral("Simulated networks — chosen by TOLVANE_WIFI"));
     EXPECT_TRUE(shot.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-simulated.png")));
+    const auto web = std::dynamic_pointer_cast<fakes::FakeHttp>(launched_->platform.http);
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(web->requests.empty()) << web->requests.front().toString().toStdString();
 }
 
 // The dialog of the "All channels" choice, answered by a click and then by a key; the dialog
