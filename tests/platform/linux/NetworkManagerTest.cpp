@@ -381,6 +381,17 @@ protected:
         }
         return adapter;
     }
+    // A platform on this backend (its status included) with one device that scans, stored as
+    // the adapter in use.
+    void PlatformWithDevice(fakes::FakePlatform& rig) {
+        DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+        Tolvane::AppData::messageBoxAlreadyOpen = false;
+        const auto backend = BackendWithStatus(2s);
+        rig.platform.wifiAdapters = backend;
+        rig.platform.networkInformation = backend->Information();
+        rig.platform.wifiBackend = status;
+        rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    }
     static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
         std::vector<QString> ssids;
         for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
@@ -467,14 +478,8 @@ TEST_F(NetworkManagerAwayTest, StoppingDuringAScanEndsTheScan) {
 // The scan engine on this backend while NetworkManager stops and comes back: no dialog, the
 // status says why, the last report stays, and scanning goes on when it is back.
 TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
-    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
-    Tolvane::AppData::messageBoxAlreadyOpen = false;
     fakes::FakePlatform rig;
-    const auto backend = BackendWithStatus(2s);
-    rig.platform.wifiAdapters = backend;
-    rig.platform.networkInformation = backend->Information();
-    rig.platform.wifiBackend = status;
-    rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    PlatformWithDevice(rig);
     Connectivity::WiFi::WiFiScan scan(rig.platform);
     Await(scan.Start(50));
     scan.timer->Stop(); // the test runs the cycles itself
@@ -507,18 +512,12 @@ TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
 // While NetworkManager is away the page says so over the tabs, on whichever tab the user is,
 // and the bar goes once NetworkManager is back.
 TEST_F(NetworkManagerAwayTest, ThePageSaysItIsAwayOnEveryTabUntilItIsBack) {
-    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
-    Tolvane::AppData::messageBoxAlreadyOpen = false;
     fakes::FakePlatform rig;
-    const auto backend = BackendWithStatus(2s);
-    rig.platform.wifiAdapters = backend;
-    rig.platform.networkInformation = backend->Information();
-    rig.platform.wifiBackend = status;
+    PlatformWithDevice(rig);
     rig.platform.suspension = std::make_shared<AppSuspension>(*rig.scheduler);
     rig.platform.theme = std::make_shared<AppTheme>();
     rig.platform.gamepads = std::make_shared<fakes::FakeGamepads>();
     rig.platform.keyboard = std::make_shared<fakes::FakeKeyboardCapabilities>();
-    rig.settings->values[QStringLiteral("useAdapterId")] = id;
     rig.settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
     Tolvane::MainPage page(rig.platform);
     page.Window().ReportSize(800, 700);
