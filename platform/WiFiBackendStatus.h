@@ -35,6 +35,10 @@ public:
         problem_ = std::move(problem);
         problemKey_ = problem_.isEmpty() ? QString() : std::move(key);
     }
+    // Whether the backend reads the networks' operating channel widths (nl80211's elements, a
+    // scenario's widths); without it every width is the channel table's guess.
+    bool ReadsChannelWidths() const { return readsChannelWidths_; }
+    void SetReadsChannelWidths(bool value) { readsChannelWidths_ = value; }
     // The description, followed by the problem when there is one.
     QString Text() const {
         return problem_.isEmpty() ? description_ : description_ + QStringLiteral(": ") + problem_;
@@ -45,6 +49,7 @@ private:
     SimulatedReason simulated_;
     QString problem_;
     QString problemKey_;
+    bool readsChannelWidths_ = false;
 };
 
 } // namespace platform

@@ -27,6 +27,11 @@ struct WiFiBackendDecision {
     QString scenarioPath;        // simulated only; "" is the built-in building
     QString description;         // for the user, as the status and about texts show it
     SimulatedReason simulated = SimulatedReason::None; // why the building plays, when it does
+    // NetworkManager alone says nothing of a channel's width; nl80211's elements and the
+    // scenarios do.
+    bool ReadsChannelWidths() const {
+        return kind != WiFiBackendKind::NetworkManager || nl80211Details;
+    }
 };
 
 WiFiBackendDecision DecideWiFiBackend(const WiFiBackendChoice& choice, const WiFiProbe& probe);
