@@ -4,6 +4,7 @@
 #include "platform/Connectivity.h"
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -544,6 +545,8 @@ QCoro::Task<> MainPage::ReadPermissionInto(std::shared_ptr<platform::NetworkInfo
             co_await std::move(profile);
         allowed = DownloadDataAllowedOn(current.get());
     } catch (...) {
+        platform::LogFailure(lcUi(), QtDebugMsg, "the connection's cost could not be read",
+                             platform::CurrentFailure());
         allowed = false; // an unreadable cost allows no download
     }
     read->allowed = allowed;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <QSysInfo>
 #include <QUrl>
@@ -31,8 +32,10 @@ const QString kProductDisplayName = QStringLiteral("Tolvane");
 
 QCoro::Task<> MainPage::OpenHelpPage(QString address) {
     const QUrl url(address, QUrl::StrictMode);
-    // Only the web pages of the app's own constants are opened, and only over https.
-    if (!platform_.launcher || !url.isValid() || url.scheme() != QLatin1String("https")) {
+    // Only the app's own help addresses are opened: its shipped pages, or web pages over https.
+    const bool helpAddress =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("file");
+    if (!platform_.launcher || !url.isValid() || !helpAddress) {
         co_return;
     }
     const std::shared_ptr<platform::Launcher> launcher = platform_.launcher;
@@ -40,7 +43,9 @@ QCoro::Task<> MainPage::OpenHelpPage(QString address) {
         QCoro::Task<bool> launch = launcher->LaunchUriAsync(url);
         co_await std::move(launch);
     } catch (...) {
-        // A page that cannot be opened is not reported.
+        // A page that cannot be opened is not reported in the window.
+        platform::LogFailure(platform::lcDesktop(), QtWarningMsg, "a help page could not be opened",
+                             platform::CurrentFailure());
     }
 }
 
@@ -206,6 +211,9 @@ void MainPage::MailBodyWithSystemInfo(const QString& subject) {
         body = FeedbackMailBody(GatherFeedbackMailFacts());
     } catch (...) {
         // The mail still opens, without the facts.
+        platform::LogFailure(lcUi(), QtDebugMsg,
+                             "the system facts for the feedback mail could not be gathered",
+                             platform::CurrentFailure());
         body.clear();
     }
     // Started once, outside the fallback: a failure inside SendMail must not open a second draft.
@@ -226,6 +234,8 @@ QCoro::Task<> MainPage::SendMail(QString subject, QString body) {
         co_await std::move(shown);
     } catch (...) {
         // No mail program: nothing opens, and nothing else depends on it.
+        platform::LogFailure(platform::lcDesktop(), QtWarningMsg, "no mail draft could be opened",
+                             platform::CurrentFailure());
     }
 }
 
