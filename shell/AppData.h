@@ -30,6 +30,8 @@ public:
     // The dialog guard: a dialog is shown only while this is clear (see ShowGuardedDialog).
     static inline bool messageBoxAlreadyOpen = false;
     static inline std::int32_t liveTileExpirationTimeInMin = 20;
+    // The app's reverse-DNS id: its name on the session bus, which a second start finds it by.
+    static inline const QString applicationId = QStringLiteral("io.github.tolvane.Tolvane");
     // The full name of the app's one page.
     static inline const QString mainPageTypeName = QStringLiteral("Tolvane.MainPage");
 

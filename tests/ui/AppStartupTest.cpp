@@ -14,6 +14,7 @@
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -189,6 +190,19 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheMouseAlone) {
     // And the pane comes back from its command-bar button.
     Click(QStringLiteral("RegionButton"));
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+}
+
+// What a second start asks of the running app: the same window and page, shown again.
+TEST_F(AppStartup, ALaunchWhileRunningShowsTheSameWindowAndPageAgain) {
+    Start();
+    const Tolvane::MainPage* page = window_->Page();
+    Window().hide();
+    ASSERT_TRUE(WaitUntil([this] { return !Window().isVisible(); }));
+    launched_->app->OnLaunched(*launched_->window, QString());
+    EXPECT_TRUE(WaitUntil(
+        [this] { return Window().isExposed() && QGuiApplication::focusWindow() == &Window(); }));
+    EXPECT_EQ(window_->Page(), page);
+    EXPECT_GT(uidriver::Colours(Window().grabWindow()), 8);
 }
 
 TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {

@@ -49,6 +49,9 @@ std::shared_ptr<const PasswordCredential> Password(const char* text) {
     return credential;
 }
 
+WiFiAvailableNetwork Entry(const QString& ssid, const QString& bssid,
+                           NetworkAuthenticationType auth, NetworkEncryptionType enc);
+
 class NetworkManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -290,6 +293,30 @@ globals()['connection_store'] = ConnectionStore(self, args[0], args[1])
         }
     }
 
+    // A device that sees "Home" (WPA2 personal) beside the store, and its adapter.
+    std::shared_ptr<WiFiAdapter> OpenAdapterSeeingHome(const QString& key, bool update2 = true) {
+        const QString device =
+            AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+        mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                             QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0,
+                             kRsnPskCcmp);
+        InstallConnectionStore(key, update2);
+        backend_ = Backend();
+        return Open(*backend_, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    }
+    static WiFiAvailableNetwork HomeEntry() {
+        return Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+                     NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
+    }
+    // A connection the user saved with the desktop's settings; its path.
+    QString AddUserConnection(const QString& ssid, const char* key) {
+        return Store(QStringLiteral("AddUserConnection"), {ssid, QString::fromUtf8(key)})
+            .arguments()
+            .value(0)
+            .value<QDBusObjectPath>()
+            .path();
+    }
+
     QDBusMessage Store(const QString& method, const QVariantList& args = {}) {
         const QDBusMessage reply = mock_.CallService(kManagerPath, kStoreTest, method, args);
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
@@ -320,6 +347,7 @@ globals()['connection_store'] = ConnectionStore(self, args[0], args[1])
     }
 
     MockNetworkManager mock_;
+    std::shared_ptr<NetworkManagerWiFi> backend_;
 };
 
 WiFiAvailableNetwork Entry(const QString& ssid, const QString& bssid,
@@ -978,22 +1006,10 @@ TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
 }
 
 TEST_F(NetworkManagerTest, ANewKeyGoesIntoTheOneSavedConnectionOfTheNetwork) {
-    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
-    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
-                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
-    InstallConnectionStore(QStringLiteral("first key 1"));
-    const QString neighbour = Store(QStringLiteral("AddUserConnection"),
-                                    {QStringLiteral("Neighbour"), QStringLiteral("neighbour key")})
-                                  .arguments()
-                                  .value(0)
-                                  .value<QDBusObjectPath>()
-                                  .path();
-    const auto backend = Backend();
-    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("first key 1"));
     ASSERT_NE(adapter, nullptr);
-    const WiFiAvailableNetwork home =
-        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
-              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
+    const QString neighbour = AddUserConnection(QStringLiteral("Neighbour"), "neighbour key");
+    const WiFiAvailableNetwork home = HomeEntry();
 
     EXPECT_EQ(
         Await(adapter->ConnectAsync(home, WiFiReconnectionKind::Automatic, Password("first key 1")))
@@ -1024,22 +1040,10 @@ class NetworkManagerSavedConnectionTest : public NetworkManagerTest,
 
 TEST_P(NetworkManagerSavedConnectionTest, AFailedAttemptLeavesTheSavedConnectionAsItWas) {
     const bool update2 = GetParam();
-    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
-    mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
-                         QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
-    InstallConnectionStore(QStringLiteral("new key 2"), update2);
-    const QString saved = Store(QStringLiteral("AddUserConnection"),
-                                {QStringLiteral("Home"), QStringLiteral("old key 1")})
-                              .arguments()
-                              .value(0)
-                              .value<QDBusObjectPath>()
-                              .path();
-    const auto backend = Backend();
-    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("new key 2"), update2);
     ASSERT_NE(adapter, nullptr);
-    const WiFiAvailableNetwork home =
-        Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
-              NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
+    const QString saved = AddUserConnection(QStringLiteral("Home"), "old key 1");
+    const WiFiAvailableNetwork home = HomeEntry();
 
     for (const WiFiReconnectionKind kind :
          {WiFiReconnectionKind::Automatic, WiFiReconnectionKind::Manual}) {
