@@ -230,8 +230,9 @@ class ConnectionStore:
         GLib.timeout_add(100, finish)
         return dbus.ObjectPath(active)
 
-    def add_user_connection(self, ssid, key):
-        # As a user set it up in the desktop's settings, with addresses of their own.
+    def add_user_connection(self, ssid, key, unsaved):
+        # As a user set it up in the desktop's settings, with addresses of their own (or, when
+        # unsaved, as a tool made it for this boot only).
         return self.add({
             'connection': {'id': ssid, 'uuid': 'c0ffee00-0000-4000-8000-%012d' % self.count,
                            'type': '802-11-wireless', 'autoconnect': True},
@@ -243,7 +244,7 @@ class ConnectionStore:
                          {'address': '192.168.1.50', 'prefix': dbus.UInt32(24)},
                          signature='sv')], signature='a{sv}'),
                      'dns': dbus.Array([dbus.UInt32(0x0101a8c0)], signature='u')},
-        })
+        }, unsaved)
 
     def state(self, path):
         path = str(path)
@@ -279,8 +280,9 @@ globals()['connection_store'] = ConnectionStore(self, args[0], args[1])
         const std::vector<std::tuple<QString, QString, QString, QString>> helpers = {
             {QStringLiteral("SetKey"), QStringLiteral("s"), QString(),
              QStringLiteral("connection_store.key = str(args[0])")},
-            {QStringLiteral("AddUserConnection"), QStringLiteral("ss"), QStringLiteral("o"),
-             QStringLiteral("ret = connection_store.add_user_connection(args[0], args[1])")},
+            {QStringLiteral("AddUserConnection"), QStringLiteral("ssb"), QStringLiteral("o"),
+             QStringLiteral(
+                 "ret = connection_store.add_user_connection(args[0], args[1], args[2])")},
             {QStringLiteral("State"), QStringLiteral("o"), QStringLiteral("a{sv}"),
              QStringLiteral("ret = connection_store.state(args[0])")},
             {QStringLiteral("PathsFor"), QStringLiteral("s"), QStringLiteral("ao"),
@@ -309,8 +311,8 @@ globals()['connection_store'] = ConnectionStore(self, args[0], args[1])
                      NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
     }
     // A connection the user saved with the desktop's settings; its path.
-    QString AddUserConnection(const QString& ssid, const char* key) {
-        return Store(QStringLiteral("AddUserConnection"), {ssid, QString::fromUtf8(key)})
+    QString AddUserConnection(const QString& ssid, const char* key, bool unsaved = false) {
+        return Store(QStringLiteral("AddUserConnection"), {ssid, QString::fromUtf8(key), unsaved})
             .arguments()
             .value(0)
             .value<QDBusObjectPath>()
@@ -1077,6 +1079,21 @@ TEST_P(NetworkManagerSavedConnectionTest, AFailedAttemptLeavesTheSavedConnection
     EXPECT_EQ(state.value(QStringLiteral("disk-psk")).toString().toStdString(), "new key 2");
     EXPECT_EQ(state.value(QStringLiteral("autoconnect")), false);
     EXPECT_EQ(state.value(QStringLiteral("ipv4-intact")), true);
+}
+
+TEST_F(NetworkManagerTest, AConnectionThatLivesInMemoryOnlyIsNotWrittenToDisk) {
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("new key 2"));
+    ASSERT_NE(adapter, nullptr);
+    const QString saved = AddUserConnection(QStringLiteral("Home"), "old key 1", true);
+    for (const char* key : {"mistyped key", "new key 2"}) {
+        SCOPED_TRACE(key);
+        Await(adapter->ConnectAsync(HomeEntry(), WiFiReconnectionKind::Automatic, Password(key)));
+        EXPECT_EQ(StoredPathsFor(QStringLiteral("Home")), QStringList{saved});
+        EXPECT_EQ(StoredState(saved).value(QStringLiteral("disk-psk")).toString().toStdString(),
+                  "");
+    }
+    EXPECT_EQ(StoredState(saved).value(QStringLiteral("memory-psk")).toString().toStdString(),
+              "new key 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(, NetworkManagerSavedConnectionTest, ::testing::Bool(),
