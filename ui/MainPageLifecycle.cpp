@@ -159,9 +159,13 @@ void MainPage::OnNavigatedTo() {
     TextblockTextAnalyze->SetText(
         GetStringFromResource(QStringLiteral("NavigationTabDisconnected")));
 
+    // Only a backend that cannot read widths makes the notice true; the dashboard's line then
+    // stays empty (the rating pane's grid follows ChangeButtonFrequency).
     const QString bandwidthError =
-        GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
-        QStringLiteral("\n(") + AppData::websiteLimitations + QStringLiteral(")");
+        ChannelWidthsAreGuessed()
+            ? GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
+                  QStringLiteral("\n(") + AppData::websiteLimitations + QStringLiteral(")")
+            : QString();
     RatingPaneChannelBandwidthErrorText->SetText(bandwidthError);
     ConnectedDetailsBandwidthErrorMessage->SetText(bandwidthError);
     ConnectedDetailsInboundNotSupportedTextBlockErrorMessage->SetText(AppData::websiteLimitations);
