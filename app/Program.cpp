@@ -5,6 +5,7 @@
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/BackgroundTasks.h"
+#include "platform/BuildConfig.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DialogTracker.h"
 #include "platform/EmailManager.h"
@@ -208,7 +209,7 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     // One app per session: a second start shows the running app's window and ends, so that
     // there is only ever one scan loop, one set of tile triggers and one settings writer.
     platform::SingleInstance::Options once;
-    once.appId = AppData::applicationId;
+    once.appId = QString::fromLatin1(platform::build::kAppId);
     platform::SingleInstance::Claimed claimed = platform::SingleInstance::Claim(once);
     switch (claimed.start) {
     case platform::SingleInstance::Start::HandedOver:

@@ -30,8 +30,6 @@ public:
     // The dialog guard: a dialog is shown only while this is clear (see ShowGuardedDialog).
     static inline bool messageBoxAlreadyOpen = false;
     static inline std::int32_t liveTileExpirationTimeInMin = 20;
-    // The app's reverse-DNS id: its name on the session bus, which a second start finds it by.
-    static inline const QString applicationId = QStringLiteral("io.github.tolvane.Tolvane");
     // The full name of the app's one page.
     static inline const QString mainPageTypeName = QStringLiteral("Tolvane.MainPage");
 
@@ -40,7 +38,8 @@ public:
     static inline bool isWindowsVersion14393OrGreater = false;
     static inline bool isWindowsVersion15063OrGreater = false;
 
-    // Help pages: the hosts are build settings, the paths are fixed.
+    // Help pages: the shipped pages (installed beside the binary, or the checkout's), or the
+    // pages on a web host chosen when the app is built, whose paths are fixed.
     static const QString websiteMain;
     static const QString WebsiteApp;
     static const QString websiteChangelog;

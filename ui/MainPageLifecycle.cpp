@@ -173,11 +173,13 @@ void MainPage::OnNavigatedTo() {
         QStringLiteral("(") + AppData::websiteLimitations + QStringLiteral(")"));
     ConnectedDisconntectedExplainationTextBlock->SetText(AppData::websiteConnect);
     SettingsExplainationWebsiteLinkTextBlock->SetText(AppData::websiteSettings);
-    LearnTabMenuFlyoutSubItemResourcesConnect->SetText(AppData::websiteConnect);
-    LearnTabMenuFlyoutSubItemResourcesErrmsg->SetText(AppData::websiteErrorMessages);
-    LearnTabMenuFlyoutSubItemResourcesLimitations->SetText(AppData::websiteLimitations);
-    LearnTabMenuFlyoutSubItemResourcesLiveTile->SetText(AppData::websiteLiveTile);
-    LearnTabMenuFlyoutSubItemResourcesSettings->SetText(AppData::websiteSettings);
+    // The help pages' menu items keep their names and carry the address as a tool tip: the
+    // addresses of the shipped pages share one long folder, so as item texts they read alike.
+    LearnTabMenuFlyoutSubItemResourcesConnect->SetToolTip(AppData::websiteConnect);
+    LearnTabMenuFlyoutSubItemResourcesErrmsg->SetToolTip(AppData::websiteErrorMessages);
+    LearnTabMenuFlyoutSubItemResourcesLimitations->SetToolTip(AppData::websiteLimitations);
+    LearnTabMenuFlyoutSubItemResourcesLiveTile->SetToolTip(AppData::websiteLiveTile);
+    LearnTabMenuFlyoutSubItemResourcesSettings->SetToolTip(AppData::websiteSettings);
 
     TextBoxConnectToNetworkSsid->SetPlaceholderText(
         GetStringFromResource(QStringLiteral("ConnectNetworkSsidPlaceholderText")));
