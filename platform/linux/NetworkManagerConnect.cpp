@@ -1,3 +1,4 @@
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/InformationElements.h"
 #include "platform/linux/NetworkManagerDevice.h"
@@ -524,7 +525,14 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     if (before) {
         if (!succeeded) {
             // Settings and key as they were; on disk they never changed where Update2 exists.
-            co_await UpdateSaved(saved->path, std::move(*before), keepFlag, kCleanupTimeout);
+            const QDBusMessage restored =
+                co_await UpdateSaved(saved->path, std::move(*before), keepFlag, kCleanupTimeout);
+            if (dbus::IsError(restored)) {
+                LogFailure(lcNetworkManager(), QtWarningMsg,
+                           QStringLiteral("a saved connection could not be put back as it was "
+                                          "after a failed attempt"),
+                           restored.errorName());
+            }
         } else if (updatedInMemory && keepFlag == kUpdateToDisk) {
             // The key worked: now the copy on disk gets it too.
             co_await UpdateSaved(saved->path, {}, kUpdateToDisk, kCleanupTimeout);

@@ -1,4 +1,5 @@
 #include "platform/linux/SingleInstance.h"
+#include "platform/Logging.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -160,6 +161,12 @@ SingleInstance::Claimed SingleInstance::Claim(const Options& options) {
                         }
                         const QByteArray line = client->readLine(kMaxLine);
                         const bool activate = line == kActivateLine;
+                        if (!activate) {
+                            LogFailure(lcDesktop(), QtDebugMsg,
+                                       QStringLiteral("a line on the app's socket was not an "
+                                                      "activation"),
+                                       QString::fromUtf8(line.left(16)));
+                        }
                         if (activate) {
                             client->write(kAnswerLine);
                             client->flush();
