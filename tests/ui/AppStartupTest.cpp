@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -201,6 +202,19 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheMouseAlone) {
     // And the pane comes back from its command-bar button.
     Click(QStringLiteral("RegionButton"));
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+}
+
+// What a second start asks of the running app: the same window and page, shown again.
+TEST_F(AppStartup, ALaunchWhileRunningShowsTheSameWindowAndPageAgain) {
+    Start();
+    const Tolvane::MainPage* page = window_->Page();
+    Window().hide();
+    ASSERT_TRUE(WaitUntil([this] { return !Window().isVisible(); }));
+    launched_->app->OnLaunched(*launched_->window, QString());
+    EXPECT_TRUE(WaitUntil(
+        [this] { return Window().isExposed() && QGuiApplication::focusWindow() == &Window(); }));
+    EXPECT_EQ(window_->Page(), page);
+    EXPECT_GT(uidriver::Colours(Window().grabWindow()), 8);
 }
 
 TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {
