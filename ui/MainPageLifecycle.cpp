@@ -242,6 +242,15 @@ void MainPage::OnNavigatedTo() {
     // No phone status bar, no title-bar colours of the app's own, no acrylic: the desktop's
     // window manager draws the frame, and the markup holds the plain backgrounds.
 
+    // Menu items carry icons here; the video channel's is in the same icon font as the rest.
+    LearnTabMenuFlyoutItemTutorials->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE82D)), kSymbolFont});
+    LearnTabMenuFlyoutItemFaq->SetIcon(platform::ui::FontIcon{QString(QChar(0xE8F2)), kSymbolFont});
+    LearnTabMenuFlyoutSubItemResources->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE71B)), kSymbolFont});
+    LearnTabMenuFlyoutItemYoutube->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE900)), kSymbolFont});
+
     if (platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Light) {
         TapsCanvasBackground->SetOpacity(1.0);
     }
