@@ -106,52 +106,55 @@ void MainPage::AutoDisplayOffToggleSwitch_Toggled(Element* /*sender*/,
 }
 
 QCoro::Task<> MainPage::DoDisplayTurnOnOrOff() {
+    // One inhibit or release at a time, and displayIsOn says only what the screen saver has
+    // answered. Whatever the switch did while a call was on its way is done when it ends, so a
+    // late inhibit is released at once when the switch is off by then.
+    if (displayRequestInFlight) {
+        co_return;
+    }
     const std::weak_ptr<char> alive = life_;
     bool failedOn = false;
     bool failedOff = false;
-    if (appSettings->DisplayStaysOn()) {
-        if (!displayRequest) {
+    while (true) {
+        const bool wanted = appSettings->DisplayStaysOn();
+        if (wanted && !displayRequest) {
             displayRequest = platform_.displayRequest;
+            if (!displayRequest) {
+                failedOn = true;
+                break;
+            }
         }
-        if (!displayRequest) {
-            failedOn = true;
-        } else if (!displayIsOn) {
-            // Taken before the wait, so that a second switch change meanwhile does not ask twice.
-            displayIsOn = true;
-            const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
-            try {
+        if (!displayRequest || wanted == displayIsOn) {
+            break;
+        }
+        const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
+        displayRequestInFlight = true;
+        try {
+            if (wanted) {
                 auto activate = request->RequestActive();
                 co_await std::move(activate);
-            } catch (...) {
-                failedOn = true;
+            } else {
+                auto release = request->RequestRelease();
+                co_await std::move(release);
             }
-            if (alive.expired()) {
-                co_return;
-            }
-            if (failedOn) {
-                displayIsOn = false;
-            } else if (!appSettings->DisplayStaysOn()) {
-                // Switched off while the request was on its way.
-                co_await DoDisplayTurnOnOrOff();
-                co_return;
-            }
-        }
-    } else if (displayRequest && displayIsOn) {
-        displayIsOn = false;
-        const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
-        try {
-            auto release = request->RequestRelease();
-            co_await std::move(release);
         } catch (...) {
-            failedOff = true;
+            (wanted ? failedOn : failedOff) = true;
         }
         if (alive.expired()) {
+            // The page is gone: nothing may stay held for it.
+            if (wanted && !failedOn) {
+                request->ReleaseNow();
+            }
             co_return;
         }
-        if (failedOff) {
-            displayIsOn = true;
-            ChangeButtonDisplayTurnOff();
+        displayRequestInFlight = false;
+        if (failedOn || failedOff) {
+            break;
         }
+        displayIsOn = wanted;
+    }
+    if (failedOff) {
+        ChangeButtonDisplayTurnOff();
     }
     if (!failedOn && !failedOff) {
         co_return;
