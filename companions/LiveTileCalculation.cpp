@@ -3,6 +3,7 @@
 #include "companions/LiveTileNotification.h"
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
+#include "shell/NumberFormat.h"
 #include "wifi/ConnectedNetworkData.h"
 #include "wifi/NetworkData.h"
 #include "wifi/RestData.h"
@@ -38,7 +39,7 @@ LiveTileCalculation::TileKind LiveTileCalculation::ChooseTile(double inbound, do
 }
 
 QString LiveTileCalculation::RateText(double bitsPerSecond) {
-    return QLocale().toString(static_cast<qlonglong>(std::llround(bitsPerSecond / 1000000.0)));
+    return NumberFormat().Whole(std::llround(bitsPerSecond / 1000000.0));
 }
 
 QString LiveTileCalculation::ShortenPublicAddress(const QString& address) {

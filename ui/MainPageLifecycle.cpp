@@ -275,9 +275,10 @@ void MainPage::OnNavigatedTo() {
     // Which Wi-Fi backend serves the app is shown beside the version, so that a user who sees the
     // simulated building knows why.
     TextBlockAppVersionInAbout->SetText(
-        platform_.wifiBackend
-            ? GetCurrentAppVersion() + QStringLiteral(" · Wi-Fi: ") + platform_.wifiBackend->Text()
-            : GetCurrentAppVersion());
+        platform_.wifiBackend ? GetCurrentAppVersion() + QStringLiteral(" · ") +
+                                    GetStringFromResource(QStringLiteral("AboutWiFiBackendLabel")) +
+                                    QStringLiteral(" ") + platform_.wifiBackend->Text()
+                              : GetCurrentAppVersion());
     SetTabAlignment();
     // No store is present, so no store notification channel is registered.
 }

@@ -105,7 +105,8 @@ void MainPage::dispatcherTimer_Tick() {
                 AvailableNetworksTextBlock->SetText(
                     QLocale().toUpper(
                         GetStringFromResource(QStringLiteral("NetworkListAvailableNetworks"))) +
-                    QStringLiteral(" (") + QString::number(count) + QStringLiteral(")"));
+                    QStringLiteral(" (") + networkData->Numbers().Whole(count) +
+                    QStringLiteral(")"));
             } else {
                 AvailableNetworksTextBlock->SetText(QLocale().toUpper(
                     GetStringFromResource(QStringLiteral("NetworkListNoNetworksFound"))));

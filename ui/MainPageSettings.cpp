@@ -76,8 +76,9 @@ void MainPage::ShowSliderValues() {
                              run->SetText(text(e.NewValue));
                          });
     };
-    const auto whole = [](const char* unit) {
-        return [unit](double v) { return QString::number(Whole(v)) + QLatin1String(unit); };
+    const NumberFormat& numbers = networkData->Numbers();
+    const auto whole = [&numbers](const char* unit) {
+        return [numbers, unit](double v) { return numbers.Whole(Whole(v)) + QLatin1String(unit); };
     };
     follow(SignalStrengthLowerBorderValueDbmSlider, SignalStrengthLowerBorderValueTextBlock,
            whole(" dBm"));
@@ -86,10 +87,11 @@ void MainPage::ShowSliderValues() {
     follow(BuzzerVolumeSlider, BuzzerVolumeValueTextBlock, whole(" %"));
     follow(PerformanceProcessedNetworksValueDbmSlider, PerformanceProcessedNetworksValueTextBlock,
            whole(""));
-    follow(PerformanceIntervalValueDbmSlider, PerformanceIntervalValueTextBlock, [this](double v) {
-        return QString::number(v >= 1.0 ? Whole(v) * 100 : delayInMsNormalStandardValue) +
-               QStringLiteral(" ms");
-    });
+    follow(PerformanceIntervalValueDbmSlider, PerformanceIntervalValueTextBlock,
+           [this, numbers](double v) {
+               return numbers.Whole(v >= 1.0 ? Whole(v) * 100 : delayInMsNormalStandardValue) +
+                      QStringLiteral(" ms");
+           });
 }
 
 // ---- Switches ----

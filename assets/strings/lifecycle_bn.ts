@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>অ্যাপটি আবার চালু হলে নতুন রং প্রযোজ্য হবে।</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>ওয়াই-ফাই:</translation>
+    </message>
 </context>
 </TS>
