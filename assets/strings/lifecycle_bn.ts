@@ -73,7 +73,7 @@
     </message>
     <message id="AboutWiFiBackendLabel">
         <source>Wi-Fi:</source>
-        <translation>ওয়াই-ফাই:</translation>
+        <translation>Wi-Fi:</translation>
     </message>
 </context>
 </TS>
