@@ -2,7 +2,7 @@
 
 namespace Tolvane {
 
-NumberFormat::NumberFormat(QLocale language) : locale_(std::move(language)) {
+NumberFormat::NumberFormat(const QLocale& language) : locale_(language) {
     locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
 }
 

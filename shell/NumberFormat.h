@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
-#include <utility>
 
 namespace Tolvane {
 
@@ -15,7 +14,7 @@ namespace Tolvane {
 class NumberFormat {
 public:
     // The app sets the interface language's locale as the default at start-up.
-    explicit NumberFormat(QLocale language = QLocale());
+    explicit NumberFormat(const QLocale& language = QLocale());
 
     QString Whole(std::int64_t value) const;
     // Up to 15 significant digits and no fixed decimals: 102.4, -67, 5.18.

@@ -513,7 +513,8 @@ TEST_F(AppStartup, TheDisabledCloseOfTheFirstStartIsDimmedOnce) {
     QQuickItem* close = Item(QStringLiteral("appBarButtonCloseRegionPane"));
     ASSERT_TRUE(IsShown(close));
     // The icon sits in the top half of the button; its darkest pixel shows how far it is dimmed.
-    const QRect icon = uidriver::SceneRect(close).toRect().adjusted(0, 0, 0, -close->height() / 2);
+    const QRect icon = uidriver::SceneRect(close).toRect().adjusted(
+        0, 0, 0, -static_cast<int>(close->height() / 2));
     const auto darkest = [&icon](const QImage& image) {
         int lowest = 255;
         for (int y = icon.top(); y <= icon.bottom(); ++y) {
