@@ -13,7 +13,7 @@
     </message>
     <message id="ConnectedDetailsBandwidthErrorMessage">
         <source>The channel width cannot be read on this system, so the graph assumes 20 MHz for every network.</source>
-        <translation>এই সিস্টেমে চ্যানেলের প্রস্থ পড়া যায় না, তাই গ্রাফ প্রতিটি নেটওয়ার্কের জন্য 20 MHz ধরে নেয়।</translation>
+        <translation>এই সিস্টেমে চ্যানেলের প্রস্থ পড়া যায় না, তাই গ্রাফ প্রতিটি নেটওয়ার্কের জন্য ২০ MHz ধরে নেয়।</translation>
     </message>
     <message id="ChannelPaneRatingNotAvailableHeader">
         <source>Rating not available</source>

@@ -19,6 +19,7 @@ struct LanguageCase {
     const char* beacon;  // 102.4 ms, before its unit
     const char* ghz;     // 2.462 GHz
     const char* uptime;  // 1 day 2 hours 3 minutes, digits only
+    const char* band;    // the band button while the 5 GHz band is shown
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) {
@@ -82,6 +83,10 @@ TEST_P(OneNumberFormatPerView, EveryNumberOfAViewUsesTheLanguagesDigitsAndDecima
         }
     }
     EXPECT_EQ(uptimeDigits, QString::fromUtf8(c.uptime));
+    // The command bar's band button beside the graph.
+    p.appSettings->SetFrequencyIsLowBand(false);
+    p.ChangeButtonBand(false);
+    EXPECT_EQ(p.appBarButtonBand->Label(), QString::fromUtf8(c.band));
     // The signal meter's dBm, from the scan.
     p.SpeedMeterUpdater();
     const QString meter = p.DashboardSignalStrengthValue->Text();
@@ -96,10 +101,10 @@ TEST_P(OneNumberFormatPerView, EveryNumberOfAViewUsesTheLanguagesDigitsAndDecima
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, OneNumberFormatPerView,
-    testing::Values(LanguageCase{"en-US", "11", "-67.5", "102.4", "2.462", "123"},
-                    LanguageCase{"de", "11", "-67,5", "102,4", "2,462", "123"},
-                    LanguageCase{"fr", "11", "-67,5", "102,4", "2,462", "123"},
-                    LanguageCase{"bn", "১১", "-৬৭.৫", "১০২.৪", "২.৪৬২", "১২৩"}),
+    testing::Values(LanguageCase{"en-US", "11", "-67.5", "102.4", "2.462", "123", "2.4 GHz"},
+                    LanguageCase{"de", "11", "-67,5", "102,4", "2,462", "123", "2,4 GHz"},
+                    LanguageCase{"fr", "11", "-67,5", "102,4", "2,462", "123", "2,4 GHz"},
+                    LanguageCase{"bn", "১১", "-৬৭.৫", "১০২.৪", "২.৪৬২", "১২৩", "২.৪ GHz"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.language);
         return name.remove(QLatin1Char('-')).toStdString();
