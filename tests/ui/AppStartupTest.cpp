@@ -18,9 +18,12 @@
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -694,6 +697,57 @@ TEST_F(AppStartup, KeepDisplayOnReleasesAnInhibitThatAnswersAfterTheSwitchWentOf
     EXPECT_FALSE(page.AutoDisplayOffToggleSwitch->IsOn());
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen) << "nothing failed";
     EXPECT_EQ(screenSaver.CallCount(path, QStringLiteral("Inhibit")), 1);
+}
+
+// The help button of the connection notice (the system names the connected network, here one the
+// scans do not see, but not its access point) hands the desktop the shipped page on connecting.
+TEST_F(AppStartup, TheHelpButtonOpensTheShippedPageOnConnecting) {
+    const QString scenario = home_.filePath(QStringLiteral("no-bssid.json"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": 1,
+        "networks": {"home": {"ssid": "Home", "bssid": "a4:2b:b0:11:52:7e", "dbm": -48,
+                              "frequencyMhz": 5180}},
+        "adapters": [{"id": "sim:wlan0",
+                      "connected": {"bssid": "02:00:00:00:00:99", "ssid": "Attic",
+                                    "lanIdentifier": false},
+                      "timeline": {"scans": [{"networks": ["home"]}]}}]})");
+    file.close();
+    const ScopedEnvironment wifi("TOLVANE_WIFI", "simulated:" + scenario.toLocal8Bit());
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    const auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    const QString help = QStringLiteral("ConnectedUnkownErrorMessageButton");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(help)); }, 30000));
+    uidriver::Settle(300);
+    Click(help);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteConnect});
+    const QUrl opened(launcher->launched.front());
+    ASSERT_TRUE(opened.isLocalFile()) << opened.toString().toStdString();
+    EXPECT_TRUE(QFileInfo(opened.toLocalFile()).isFile()) << opened.toString().toStdString();
+}
+
+// The Learn tab opens its menu to the pointer, and the menu's answers item opens the shipped page.
+TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    const auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    // A pointer reaches the tab by moving over it first.
+    QQuickItem* learn = Item(QStringLiteral("ButtonLearn"));
+    ASSERT_TRUE(IsShown(learn));
+    QTest::mouseMove(&Window(), uidriver::SceneRect(learn).center().toPoint());
+    uidriver::Settle(300);
+    Click(QStringLiteral("ButtonLearn"));
+    const QString answers = QStringLiteral("LearnTabMenuFlyoutItemFaq");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(answers)); }));
+    uidriver::Settle(300);
+    Click(answers);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
 }
 
 } // namespace
