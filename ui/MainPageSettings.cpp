@@ -4,6 +4,7 @@
 #include "platform/DisplayRequest.h"
 #include "platform/Platform.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <cmath>
 #include <functional>
@@ -140,7 +141,16 @@ QCoro::Task<> MainPage::DoDisplayTurnOnOrOff() {
                 co_await std::move(release);
             }
         } catch (...) {
-            (wanted ? failedOn : failedOff) = true;
+            if (wanted) {
+                platform::LogFailure(platform::lcDesktop(), QtWarningMsg,
+                                     "the display could not be kept on",
+                                     platform::CurrentFailure());
+                failedOn = true;
+            } else {
+                platform::LogFailure(platform::lcDesktop(), QtDebugMsg,
+                                     "the display could not be let go", platform::CurrentFailure());
+                failedOff = true;
+            }
         }
         if (alive.expired()) {
             // The page is gone: nothing may stay held for it.
