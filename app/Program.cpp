@@ -5,6 +5,7 @@
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/BackgroundTasks.h"
+#include "platform/BuildConfig.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DialogTracker.h"
 #include "platform/EmailManager.h"
@@ -21,6 +22,7 @@
 #include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
 #include "platform/linux/ScreenSaverDisplayRequest.h"
+#include "platform/linux/SingleInstance.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 
@@ -242,6 +244,24 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     }
 
     const std::unique_ptr<QCoreApplication> application = ui.makeApplication(argc, argv);
+    // One app per session: a second start shows the running app's window and ends, so that
+    // there is only ever one scan loop, one set of tile triggers and one settings writer.
+    platform::SingleInstance::Options once;
+    once.appId = QString::fromLatin1(platform::build::kAppId);
+    platform::SingleInstance::Claimed claimed = platform::SingleInstance::Claim(once);
+    switch (claimed.start) {
+    case platform::SingleInstance::Start::HandedOver:
+        return 0;
+    case platform::SingleInstance::Start::NoAnswer:
+        Report(QStringLiteral("Tolvane is already running but does not answer (%1).")
+                   .arg(claimed.problem));
+        return 1;
+    case platform::SingleInstance::Start::Unguarded:
+        Report(claimed.problem);
+        break;
+    case platform::SingleInstance::Start::First:
+        break;
+    }
     std::unique_ptr<LaunchedApp> launched;
     try {
         launched = Launch(ui);
@@ -255,7 +275,20 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     }
     const std::unique_ptr<QSocketNotifier> terminationWatch =
         WatchTerminationSignals(*launched->app);
-    return QCoreApplication::exec();
+    if (claimed.instance) {
+        // A launch while the app runs reuses its window and page, and brings it to the front.
+        claimed.instance->ActivateRequested.Subscribe([&launched] {
+            try {
+                launched->app->OnLaunched(*launched->window, QString());
+            } catch (const std::exception& error) {
+                Report(QString::fromStdString(error.what()));
+            }
+        });
+    }
+    const int exitCode = QCoreApplication::exec();
+    // No activation reaches the app while it is taken down.
+    claimed.instance.reset();
+    return exitCode;
 }
 
 LaunchedApp::LaunchedApp() = default;

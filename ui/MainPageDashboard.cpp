@@ -2,6 +2,7 @@
 
 #include "companions/PlaySound.h"
 #include "platform/Connectivity.h"
+#include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "ui/Logging.h"
 
@@ -38,8 +39,8 @@ QString PathNumber(double value) {
 }
 
 // Halves away from zero.
-QString WholeMbps(double mbps) {
-    return QString::number(static_cast<long long>(std::round(mbps)));
+QString WholeMbps(const NumberFormat& numbers, double mbps) {
+    return numbers.Whole(static_cast<std::int64_t>(std::round(mbps)));
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void MainPage::SpeedMeterUpdater() {
             const double full = std::min(WindowWidth() - margin - kMeterInset, kMeterCap);
             const double percent = networkData->RssiPrecentageCalculation(rssi);
             const double bar = full / 100.0 * percent + 12.0;
-            DashboardSignalStrengthValue->SetText(QString::number(dbm));
+            DashboardSignalStrengthValue->SetText(networkData->Numbers().Whole(dbm));
             DashboardSignalStrength->SetMargin(
                 Thickness{std::max(bar - 100.0, rssi <= -100.0 ? -38.0 : -48.0), 0, 0, 0});
             RectangleProgressConnectedDashboardFull->SetWidth(full);
@@ -232,13 +233,12 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
     }
     AnalyzeManufacturerStackPanel->SetVisibility(VisibleWhen(!row.Company().isEmpty()));
 
-    const QLocale locale;
-    AnalyzeChannelNumber->SetText(QString::number(row.ChannelNumber()));
-    AnalyzeChannelFrequency->SetText(
-        locale.toString(row.ChannelCenterFrequencyInGigahertz(), 'f', 3));
+    const NumberFormat& numbers = networkData->Numbers();
+    AnalyzeChannelNumber->SetText(numbers.Whole(row.ChannelNumber()));
+    AnalyzeChannelFrequency->SetText(numbers.Fixed(row.ChannelCenterFrequencyInGigahertz(), 3));
     AnalyzeChannelFrequencyRange->SetText(row.ChannelBandwidthRangeString());
     // The row keeps the drawn width, 2 MHz wider than the channel.
-    AnalyzeChannelBandwidth->SetText(QString::number(row.ChannelBandwidth() - 2));
+    AnalyzeChannelBandwidth->SetText(numbers.Whole(row.ChannelBandwidth() - 2));
     AnalyzeAuthentication->SetText(row.AuthenticationType().value_or(QString()));
     AnalyzeEncryption->SetText(row.EncryptionType().value_or(QString()));
     AnaylzeAuthenticationSimple->SetText(row.SimpleNetworkEncryption().isEmpty()
@@ -253,7 +253,7 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
     AnalyzeWifiDirect->SetVisibility(row.IsWiFiDirect());
     const double beaconMs = std::chrono::duration<double, std::milli>(row.BeaconInterval()).count();
     AnalyzeBeaconInterval->SetText(
-        QString::number(beaconMs, 'g', 15) + QStringLiteral(" ") +
+        numbers.General(beaconMs) + QStringLiteral(" ") +
         GetStringFromResource(QStringLiteral("TimeDateSingleLetterMillisecond")));
     AnalyzeUptime->SetText(row.UptimeString());
 
@@ -337,7 +337,7 @@ void MainPage::DashboardUpdater(bool tapped) {
         return;
     }
     score = std::max(score, 0.0);
-    DashboardPercentage->SetText(QString::number(static_cast<int>(score)));
+    DashboardPercentage->SetText(networkData->Numbers().Whole(static_cast<int>(score)));
     ConnectedDashboardCircleDefinition->SetText(
         QLocale().toUpper(GetStringFromResource(QStringLiteral("ConnectedDashboardImproved"))));
     GridAnalyzeLinkSpeedError->SetVisibility(Visibility::Collapsed);
@@ -389,7 +389,7 @@ void MainPage::LinkSpeedUpdater() {
             }
         } else {
             linkSpeedIsWorking = true;
-            DashboardPercentage->SetText(WholeMbps(outboundMbps));
+            DashboardPercentage->SetText(WholeMbps(networkData->Numbers(), outboundMbps));
             GridAnalyzeLinkSpeedError->SetVisibility(Visibility::Collapsed);
         }
         if (inbound < outbound) {
@@ -399,8 +399,8 @@ void MainPage::LinkSpeedUpdater() {
             ConnectedDashboardCircleDefinition->SetText(QStringLiteral("-- Mbps"));
             ConnectedDetailsInboundNotSupportedTextBlock->SetVisibility(Visibility::Collapsed);
         } else if (inbound > outbound && linkSpeedInboundIsWorking) {
-            ConnectedDashboardCircleDefinition->SetText(WholeMbps(inboundMbps) +
-                                                        QStringLiteral(" Mbps"));
+            ConnectedDashboardCircleDefinition->SetText(
+                WholeMbps(networkData->Numbers(), inboundMbps) + QStringLiteral(" Mbps"));
             ConnectedDetailsInboundNotSupportedTextBlock->SetVisibility(Visibility::Collapsed);
         } else {
             ConnectedDashboardCircleDefinition->SetText(QStringLiteral("-- Mbps **"));
@@ -473,7 +473,8 @@ void MainPage::ConnectedNetworkUpdater() {
         ConnectedProgressBarGridWidth->SetWidth(row.ProgressBarGridWidth());
         ConnectedRightSpaceOfPregressBar->SetWidth(row.RightSpaceOfPregressBar());
         ConnectedRssiTextMargin->SetMargin(row.NetworkRssiInPercentageTextMargin());
-        ConnectedRssiText->SetText(QString::number(row.NetworkRssiInDecibelMilliwatts(), 'g', 15));
+        const NumberFormat& numbers = networkData->Numbers();
+        ConnectedRssiText->SetText(numbers.General(row.NetworkRssiInDecibelMilliwatts()));
         ConnectedSignalBars->SetText(row.SignalBarsString());
         ConnectedSimpleNetworkEncryption->SetText(row.SimpleNetworkEncryption());
         ConnectedSimpleNetworkEncryption->SetVisibility(row.SimpleNetworkEncryptionVisible());
@@ -483,9 +484,9 @@ void MainPage::ConnectedNetworkUpdater() {
         ConnectedSsid->SetText(row.Ssid().value_or(QString()));
         ConnectedBssid->SetText(row.Bssid().value_or(QString()) + row.Manufacturer());
         ConnectedBssid->SetVisibility(row.IsAdvanced());
-        ConnectedChannelNumber->SetText(QString::number(row.ChannelNumber()));
+        ConnectedChannelNumber->SetText(numbers.Whole(row.ChannelNumber()));
         ConnectedChannelFrequency->SetText(
-            QLocale().toString(row.ChannelCenterFrequencyInGigahertz(), 'f', 3));
+            numbers.Fixed(row.ChannelCenterFrequencyInGigahertz(), 3));
         ConnectedAdvancedText->SetText(row.SecurityString());
         ConnectedPhyKind->SetText(row.PhyKind());
         ConnectedUptimeString->SetText(row.UptimeString());
@@ -507,31 +508,49 @@ bool MainPage::DownloadDataAllowedOn(const platform::ConnectionProfile* profile)
 }
 
 bool MainPage::DownloadDataAllowed() {
-    if (platform_.networkInformation && !downloadPermissionReading_) {
-        downloadPermissionReading_ = true;
-        auto reading = ReadDownloadPermission();
-        static_cast<void>(reading);
-    }
     return downloadPermission_;
 }
 
-QCoro::Task<> MainPage::ReadDownloadPermission() {
+QCoro::Task<bool> MainPage::ReadDownloadPermission() {
+    // Made-up networks are never looked up on the web.
+    if (!platform_.networkInformation ||
+        (platform_.wifiBackend && platform_.wifiBackend->IsSimulated())) {
+        co_return false;
+    }
+    if (!permissionRead_ || permissionRead_->done) {
+        permissionRead_ = std::make_shared<PermissionRead>();
+        auto reading = ReadPermissionInto(platform_.networkInformation, permissionRead_);
+        static_cast<void>(reading);
+    }
+    const std::shared_ptr<PermissionRead> read = permissionRead_;
     const std::weak_ptr<char> alive = life_;
+    const std::shared_ptr<platform::Scheduler> scheduler = platform_.scheduler;
+    const QDateTime deadline = scheduler->Now().addMSecs(kDownloadPermissionWait.count());
+    while (!read->done && scheduler->Now() < deadline) {
+        QCoro::Task<> pause = scheduler->Delay(kDownloadPermissionPoll);
+        co_await std::move(pause);
+        if (alive.expired()) {
+            co_return false;
+        }
+    }
+    co_return read->done && read->allowed;
+}
+
+QCoro::Task<> MainPage::ReadPermissionInto(std::shared_ptr<platform::NetworkInformation> source,
+                                           std::shared_ptr<PermissionRead> read) {
     bool allowed = false;
     try {
-        auto read = platform_.networkInformation->GetInternetConnectionProfile();
-        const std::shared_ptr<const platform::ConnectionProfile> profile = co_await std::move(read);
-        allowed = DownloadDataAllowedOn(profile.get());
+        auto profile = source->GetInternetConnectionProfile();
+        const std::shared_ptr<const platform::ConnectionProfile> current =
+            co_await std::move(profile);
+        allowed = DownloadDataAllowedOn(current.get());
     } catch (...) {
         platform::LogFailure(lcUi(), QtDebugMsg, "the connection's cost could not be read",
                              platform::CurrentFailure());
         allowed = false; // an unreadable cost allows no download
     }
-    if (alive.expired()) {
-        co_return;
-    }
-    downloadPermission_ = allowed;
-    downloadPermissionReading_ = false;
+    read->allowed = allowed;
+    read->done = true;
 }
 
 } // namespace Tolvane

@@ -45,6 +45,13 @@ inline const QString kNetworkManagerNotRunning = QStringLiteral("NetworkManager 
 inline const QString kNetworkManagerNotAnswering =
     QStringLiteral("NetworkManager is not answering");
 inline const QString kNetworkManagerStarting = QStringLiteral("NetworkManager is starting");
+// The string resources that tell the same in the user's language.
+inline const QString kNetworkManagerNotRunningKey =
+    QStringLiteral("WiFiBackendNetworkManagerNotRunning");
+inline const QString kNetworkManagerNotAnsweringKey =
+    QStringLiteral("WiFiBackendNetworkManagerNotAnswering");
+inline const QString kNetworkManagerStartingKey =
+    QStringLiteral("WiFiBackendNetworkManagerStarting");
 
 class NetworkManagerWiFi final : public WiFiAdapters,
                                  public std::enable_shared_from_this<NetworkManagerWiFi> {
@@ -86,14 +93,30 @@ private:
     // The devices as NetworkManager lists them now, or none when it is away or does not
     // answer; either way the status says so.
     QCoro::Task<std::optional<std::vector<Device>>> ReachDevices();
-    void NoteProblem(const QString& problem);
+    void NoteProblem(const QString& problem, const QString& key = {});
     std::shared_ptr<DeviceState> StateFor(const Device& device);
     QCoro::Task<> RefreshReport(std::shared_ptr<DeviceState> state, std::optional<qint64> lastScan);
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);
     QCoro::Task<std::optional<QString>> FindAccessPoint(QString devicePath, QString bssid,
                                                         QByteArray* ssidBytes);
-    QCoro::Task<std::optional<QString>> FindSavedConnection(QByteArray ssid,
-                                                            dbus::Deadline deadline);
+    // A saved connection of NetworkManager's, with its settings as GetSettings gives them.
+    struct SavedConnection {
+        QString path;
+        dbus::Settings settings;
+    };
+    // A saved Wi-Fi connection for this name; with keyManagement, only one of that security
+    // ("" for an open network).
+    QCoro::Task<std::optional<SavedConnection>>
+    FindSavedConnection(QByteArray ssid, std::optional<QString> keyManagement,
+                        dbus::Deadline deadline);
+    // The connection's settings with its stored secrets in them; none when they cannot be read.
+    QCoro::Task<std::optional<dbus::Settings>> WithStoredSecrets(SavedConnection saved,
+                                                                 dbus::Deadline deadline);
+    // Replaces a saved connection's settings: Update2 with these flags, or the older Update
+    // (which writes to disk) where NetworkManager lacks Update2; the error reply or an empty one.
+    QCoro::Task<QDBusMessage> UpdateSaved(QString path, dbus::Settings settings, quint32 flags,
+                                          std::chrono::milliseconds timeout,
+                                          bool* usedUpdate2 = nullptr);
     QCoro::Task<WiFiConnectionResult> AwaitActivation(QString activePath, QString devicePath,
                                                       bool withPassword, dbus::Deadline deadline);
     QDateTime ReportTimestamp(std::optional<qint64> lastScanMs, const QDateTime& previous) const;
