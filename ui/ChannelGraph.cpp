@@ -113,6 +113,14 @@ shapes::Group Curve(const Input& input, const platform::Brush& brush, double w, 
     return canvas;
 }
 
+// A curve that reaches past either end of the channel axis is cut where the axis ends, not at
+// the window's edge (a channel the region does not have lies partly outside it).
+void ClipToAxis(shapes::Group& curve, const Geometry& g, double x, double w) {
+    if (x - w / 2.0 < -0.5 || x + w / 2.0 > g.U + 0.5) {
+        curve.Clip = QRectF(-x, -1.0e5, g.U, 2.0e5);
+    }
+}
+
 double StarTop(bool showCount, bool hasCount, bool countWide) {
     if (showCount && hasCount && countWide) {
         return -103.0;
@@ -371,6 +379,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         const double w = b * g.S;
         shapes::Group shape = Curve(input, input.brushes.secondaryForegroundColor, w, h, true, b);
         shape.Offset = {x + L, 0.0};
+        ClipToAxis(shape, g, x, w);
         out.emplace_back(std::move(shape));
         out.emplace_back(Label(input.numbers.Whole(c.ChannelNumber()), {channelX - 12.0 + L, 0.0},
                                24.0, input.brushes.primaryColor, 12.0, FontWeights::Bold));
@@ -423,6 +432,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         }
         shapes::Group shape = Curve(input, n.ProgressbarColor(), w, h, false, b);
         shape.Offset = {x + L, 0.0};
+        ClipToAxis(shape, g, x, w);
         shape.Opacity = o;
         out.emplace_back(std::move(shape));
         if (s.showNetworkId) {

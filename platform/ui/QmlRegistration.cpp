@@ -1,5 +1,6 @@
 #include "platform/ui/QmlRegistration.h"
 
+#include "platform/ui/Contrast.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ShapePainter.h"
 
@@ -13,6 +14,9 @@ void RegisterQmlTypes() {
         qmlRegisterSingletonType<IconFont>(
             "Tolvane.Elements", 1, 0, "IconFont",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new IconFont(); });
+        qmlRegisterSingletonType<Contrast>(
+            "Tolvane.Elements", 1, 0, "Contrast",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new Contrast(); });
         IconFont::Load();
         return true;
     }();

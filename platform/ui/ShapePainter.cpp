@@ -137,6 +137,9 @@ struct Drawer {
         painter.save();
         painter.setOpacity(painter.opacity() * group.Opacity);
         painter.translate(group.Offset);
+        if (group.Clip) {
+            painter.setClipRect(*group.Clip, Qt::IntersectClip);
+        }
         for (const auto& child : group.Children) {
             std::visit(*this, child);
         }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace platform::ui {
 
 // Drawings made by code (graphs, meters) as plain data: a panel holds a list of these and one
 // painted item draws them in order, later ones on top. Coordinates are in pixels relative to the
-// panel (a group adds its offset); nothing is clipped. Geometry is tested as this data.
+// panel (a group adds its offset); nothing is clipped but a group that says so. Geometry is
+// tested as this data.
 namespace shapes {
 
 struct Line {
@@ -87,10 +90,12 @@ struct Group;
 
 using Shape = std::variant<Line, Polyline, Path, Text, Group>;
 
-// Shapes drawn together: moved by Offset, faded together by Opacity.
+// Shapes drawn together: moved by Offset, faded together by Opacity, and cut at Clip (in the
+// group's own coordinates, after the offset) when it is given.
 struct Group {
     QPointF Offset;
     double Opacity = 1.0;
+    std::optional<QRectF> Clip;
     std::vector<Shape> Children;
 
     friend bool operator==(const Group&, const Group&) = default;

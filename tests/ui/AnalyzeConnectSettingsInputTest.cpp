@@ -124,28 +124,7 @@ public:
 
     // The rendered row of the network list that shows this row of the model.
     QQuickItem* NetworkRow(int index) {
-        QQuickItem* renderer = Find(QStringLiteral("ListViewNetworksExcellent"));
-        if (renderer == nullptr) {
-            return nullptr;
-        }
-        QQuickItem* list = nullptr;
-        for (QQuickItem* child : renderer->findChildren<QQuickItem*>()) {
-            if (child->inherits("QQuickListView")) {
-                list = child;
-                break;
-            }
-        }
-        QQuickItem* row = nullptr;
-        if (list != nullptr) {
-            // Scrolled into view first, as a person would.
-            constexpr int kContain = 4;
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
-                                      Q_ARG(int, kContain));
-            Spin(200);
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                                      Q_ARG(int, index));
-        }
-        return row;
+        return uidriver::ListRow(Find(QStringLiteral("ListViewNetworksExcellent")), index);
     }
     int RowOf(const std::function<bool(const Connectivity::WiFi::NetworkItem&)>& match) {
         const auto& rows = Page().networkData->networkItemsExcellent;

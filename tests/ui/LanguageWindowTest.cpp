@@ -38,19 +38,7 @@ public:
 using uidriver::Settle;
 using uidriver::WaitUntil;
 
-// The first item under `root` whose class is named `className` (the Qt Quick control inside a
-// renderer).
-QQuickItem* FindControl(QQuickItem* root, const char* className) {
-    for (QQuickItem* child : root->childItems()) {
-        if (QLatin1String(child->metaObject()->className()).contains(QLatin1String(className))) {
-            return child;
-        }
-        if (QQuickItem* found = FindControl(child, className)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using uidriver::FindControl;
 
 struct WindowCase {
     const char* language;

@@ -64,6 +64,39 @@ inline QRectF SceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// The first item below `root` whose class name contains `className`: the Qt Quick control
+// inside a renderer ("TextField", "ComboBox", "QQuickListView").
+inline QQuickItem* FindControl(QQuickItem* root, const char* className) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QLatin1String(child->metaObject()->className()).contains(QLatin1String(className))) {
+            return child;
+        }
+        if (QQuickItem* found = FindControl(child, className)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The delegate showing row `index` of the list shown by a list-view renderer, scrolled into
+// view first as a person would; null when there is none.
+inline QQuickItem* ListRow(QQuickItem* listRenderer, int index) {
+    QQuickItem* list = FindControl(listRenderer, "QQuickListView");
+    if (list == nullptr) {
+        return nullptr;
+    }
+    constexpr int kContain = 4;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kContain));
+    Settle(200);
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, index));
+    return row;
+}
+
 // A left click at the centre of the item, as a pointer gives it.
 inline void Click(QQuickWindow& window, const QQuickItem* item) {
     const QPointF centre = SceneRect(item).center();

@@ -58,11 +58,15 @@ Item {
                 width: parent.width
                 height: parent.height
             }
+            // However tall the page makes it, the open rating pane ends below the tab strip.
             RatingPane {
                 anchors.bottom: parent.bottom
                 width: parent.width
+                height: Math.min(implicitHeight, Math.max(0, parent.height - tabStrip.height))
+                fitToRoom: true
             }
             PageTabs {
+                id: tabStrip
                 width: parent.width
             }
             Overlays {

@@ -11,12 +11,30 @@ ElementBase {
     // Pressed (after the element heard of it): for what only the markup does with a press.
     signal clicked
 
-    readonly property int labelPosition: {
+    readonly property bool isAppBarButton: true
+    readonly property Item commandBar: {
         for (let item = parent; item; item = item.parent) {
             if (item.isCommandBar)
-                return item.labelPosition;
+                return item;
         }
-        return 0;
+        return null;
+    }
+    readonly property int labelPosition: commandBar ? commandBar.labelPosition : 0
+    // The page shows it; the command bar may still move it into its "…" menu.
+    readonly property bool wanted: !element || element.Visibility === undefined || element.Visibility === 0
+    readonly property bool overflowed: commandBar ? commandBar.isOverflowed(root) : false
+    visible: wanted && !overflowed
+    // Its width with its label where the page puts labels, whatever the bar shows now.
+    readonly property real wideWidth: {
+        const beside = commandBar && commandBar.element && commandBar.element.DefaultLabelPosition === 1;
+        const content = beside ? icon.implicitWidth + 8 + label.implicitWidth : Math.max(icon.implicitWidth, label.implicitWidth);
+        return Math.max(68, content + 16);
+    }
+
+    // What a press does, from the button or from the command bar's menu.
+    function activate() {
+        root.element.ReportClick();
+        root.clicked();
     }
     readonly property color foreground: element && element.Foreground !== undefined ? element.Foreground : Universal.foreground
 
@@ -29,7 +47,10 @@ ElementBase {
         enabled: root.element ? root.element.IsEnabled : true
         hoverEnabled: true
         focusPolicy: Qt.StrongFocus
-        implicitWidth: Math.max(68, contentItem.implicitWidth + 16)
+        // An icon shown alone still says what it does, under the pointer.
+        ToolTip.visible: hovered && root.labelPosition === 2 && ToolTip.text !== ""
+        ToolTip.text: root.element ? root.element.Label : ""
+        implicitWidth: root.labelPosition === 2 ? (root.commandBar ? root.commandBar.narrowButtonWidth : 48) : Math.max(68, contentItem.implicitWidth + 16)
         implicitHeight: contentItem.implicitHeight + 12
         background: Rectangle {
             color: root.element && root.element.Background !== undefined ? root.element.Background : button.down ? Universal.baseMediumLowColor : button.hovered ? Universal.baseLowColor : "transparent"
@@ -41,6 +62,7 @@ ElementBase {
             horizontalItemAlignment: Grid.AlignHCenter
             verticalItemAlignment: Grid.AlignVCenter
             Text {
+                id: icon
                 text: root.element ? IconFont.glyphs(root.element.IconGlyph) : ""
                 textFormat: Text.PlainText
                 font.family: IconFont.family
@@ -49,6 +71,7 @@ ElementBase {
                 opacity: button.enabled ? 1 : 0.4
             }
             Text {
+                id: label
                 visible: root.labelPosition !== 2
                 text: root.element ? root.element.Label : ""
                 textFormat: Text.PlainText
@@ -57,15 +80,12 @@ ElementBase {
                 opacity: button.enabled ? 1 : 0.4
             }
         }
-        onClicked: {
-            root.element.ReportClick();
-            root.clicked();
-        }
+        onClicked: root.activate()
     }
     MenuFlyoutRenderer {
         id: menu
         element: root.element ? root.element.Flyout : null
-        anchor: button
+        anchor: root.overflowed && root.commandBar ? root.commandBar.moreButton : button
     }
     default property alias menuItems: menu.contentData
     FocusLink {

@@ -1,8 +1,12 @@
 import QtQuick
+import QtQuick.Controls.Universal
+import Tolvane.Elements
 import "Check.js" as Check
 
 // A frame around its child, with a background and a border of its own thickness per side.
-// A tap on it is told to its element.
+// A tap on it is told to its element. A block whose colour the scheme chooses (`readableContent`)
+// gives its content the theme whose text stands out on that colour, light or dark, whatever the
+// page's own theme is.
 ElementBase {
     id: root
     kind: "Border"
@@ -11,12 +15,14 @@ ElementBase {
     default property alias child: inner.data
     // The background when the element sets none.
     property color defaultBackground: "transparent"
+    property bool readableContent: false
+    readonly property color shownBackground: root.element && root.element.Background !== undefined ? root.element.Background : root.defaultBackground
     contentImplicitWidth: Check.largestImplicit(inner.children, true) + thickness.x + thickness.z
     contentImplicitHeight: Check.largestImplicit(inner.children, false) + thickness.y + thickness.w
 
     Rectangle {
         anchors.fill: parent
-        color: root.element && root.element.Background !== undefined ? root.element.Background : root.defaultBackground
+        color: root.shownBackground
     }
     Rectangle {
         x: 0
@@ -48,6 +54,7 @@ ElementBase {
     }
     Item {
         id: inner
+        Universal.theme: !root.readableContent ? root.Universal.theme : Contrast.wantsLightText(root.shownBackground) ? Universal.Dark : Universal.Light
         x: root.thickness.x
         y: root.thickness.y
         width: root.body.width - root.thickness.x - root.thickness.z

@@ -34,3 +34,15 @@ function largestImplicit(children, horizontal) {
     }
     return size
 }
+
+// Where the signal text stands on a signal bar `filled` pixels of `barWidth` filled: inside the
+// filled part at its end while it fits there (with 4 pixels to spare on each side), else just
+// past it on the empty part, never past the bar's end.
+function signalTextOnFill(filled, textWidth) {
+    return textWidth + 8 <= filled
+}
+function signalTextX(filled, textWidth, barWidth) {
+    if (signalTextOnFill(filled, textWidth))
+        return filled - 4 - textWidth
+    return Math.max(0, Math.min(filled + 4, barWidth - textWidth))
+}

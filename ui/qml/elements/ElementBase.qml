@@ -15,6 +15,10 @@ Item {
     // The size the content asks for when the element requests none.
     property real contentImplicitWidth: 0
     property real contentImplicitHeight: 0
+    // The size the element asks for is a wish, not a must: the renderer keeps its content in
+    // the room its parent gives it (a size the page computes from the whole window would
+    // otherwise reach past the card it sits on, or under its neighbours).
+    property bool fitToRoom: false
 
     default property alias content: body.data
     readonly property alias body: body
@@ -34,8 +38,8 @@ Item {
         id: body
         readonly property real room: root.width - root.margin.x - root.margin.z
         readonly property int alignment: root.element && root.element.HorizontalAlignment !== undefined ? root.element.HorizontalAlignment : 3
-        width: Math.max(0, Math.min(isNaN(root.requestedWidth) ? (alignment === 3 ? room : Math.min(room, root.contentImplicitWidth)) : root.requestedWidth, root.maxWidth))
-        height: Math.max(0, isNaN(root.requestedHeight) ? root.height - root.margin.y - root.margin.w : root.requestedHeight)
+        width: Math.max(0, Math.min(isNaN(root.requestedWidth) ? (alignment === 3 ? room : Math.min(room, root.contentImplicitWidth)) : root.fitToRoom ? Math.min(root.requestedWidth, room) : root.requestedWidth, root.maxWidth))
+        height: Math.max(0, isNaN(root.requestedHeight) ? root.height - root.margin.y - root.margin.w : root.fitToRoom ? Math.min(root.requestedHeight, root.height - root.margin.y - root.margin.w) : root.requestedHeight)
         x: root.margin.x + (alignment === 1 ? (room - width) / 2 : alignment === 2 ? room - width : 0)
         y: root.margin.y
         onWidthChanged: root.report()

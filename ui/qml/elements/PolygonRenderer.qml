@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import QtQuick.Controls.Universal
 
-// A closed figure through its element's points.
+// A closed figure through its element's points. (A shape path is no item: the theme it follows
+// is its renderer's.)
 ElementBase {
     id: root
     kind: "Polygon"
@@ -14,7 +15,7 @@ ElementBase {
         ShapePath {
             strokeWidth: 0
             strokeColor: "transparent"
-            fillColor: root.element && root.element.Fill !== undefined ? root.element.Fill : Universal.foreground
+            fillColor: root.element && root.element.Fill !== undefined ? root.element.Fill : root.Universal.foreground
             startX: root.points.length > 0 ? root.points[0].x : 0
             startY: root.points.length > 0 ? root.points[0].y : 0
             PathPolyline {

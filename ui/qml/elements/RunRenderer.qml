@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Universal
+import Tolvane.Elements
 import "Check.js" as Check
 
 // A run of text inside a text block or a link; plain text, like every text from outside.
@@ -9,10 +10,14 @@ Text {
     readonly property string kind: "Run"
     property string textStyle: "body"
     property color defaultColor: Universal.foreground
+    // As a text block's: the coloured block under it and the contrast kept against it.
+    property color backdrop: "transparent"
+    property real minimumContrast: 0
+    readonly property color givenColor: element && element.Foreground !== undefined ? element.Foreground : defaultColor
 
     text: element ? element.Text : ""
     textFormat: Text.PlainText
-    color: element && element.Foreground !== undefined ? element.Foreground : defaultColor
+    color: minimumContrast > 0 && backdrop.a > 0 ? Contrast.ensure(givenColor, backdrop, minimumContrast) : givenColor
     font.pixelSize: Check.fontSize(textStyle)
     font.weight: element ? element.FontWeight : Font.Normal
 

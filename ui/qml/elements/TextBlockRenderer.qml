@@ -14,6 +14,13 @@ ElementBase {
     property string textStyle: iconFont ? "icon" : "body"
     property bool wrap: false
     property color defaultColor: Universal.foreground
+    // On a coloured block: the block's colour and the contrast the text keeps against it (an
+    // icon or large text 3, other text 4.5); a colour the page gives that falls short is moved
+    // towards the block's readable foreground.
+    property color backdrop: "transparent"
+    property real minimumContrast: 0
+    readonly property color givenColor: root.element && root.element.Foreground !== undefined ? root.element.Foreground : root.defaultColor
+    readonly property color shownColor: minimumContrast > 0 && backdrop.a > 0 ? Contrast.ensure(givenColor, backdrop, minimumContrast) : givenColor
     default property alias inlines: line.data
 
     // The width the text and its runs ask for, whatever width the text got: the text's own
@@ -44,7 +51,7 @@ ElementBase {
             text: !root.element ? "" : root.iconFont ? IconFont.glyphs(root.element.Text) : root.element.Text
             textFormat: Text.PlainText
             wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
-            color: root.element && root.element.Foreground !== undefined ? root.element.Foreground : root.defaultColor
+            color: root.shownColor
             font.family: root.iconFont ? IconFont.family : Qt.application.font.family
             font.pixelSize: root.element && !isNaN(root.element.FontSize) ? root.element.FontSize : Check.fontSize(root.textStyle)
             font.weight: root.element && root.element.FontWeight !== 400 ? root.element.FontWeight : (root.textStyle === "header" || root.textStyle === "subtitle" ? Font.DemiBold : Font.Normal)

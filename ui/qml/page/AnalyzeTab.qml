@@ -59,16 +59,21 @@ GridRenderer {
             objectName: "GridDashboardMargins"
             Layout.fillWidth: true
             BorderRenderer {
+                id: dashboard
                 objectName: "BorderDashboardBackground"
                 width: parent.width
+                readableContent: true
+                // What lies inside the card, 12 pixels in from each side.
+                readonly property real room: Math.max(0, width - 24)
                 GridRenderer {
                     objectName: "GridDashboardElements"
                     x: 12
                     ColumnLayout {
                         spacing: 10
-                        // The signal meter: the full bar, the filled part, the arrow and the dBm.
+                        // The signal meter: the full bar, the filled part, the arrow and the dBm,
+                        // kept inside the card however wide the page makes the bar.
                         Item {
-                            implicitWidth: meterFull.implicitWidth
+                            implicitWidth: Math.min(meterFull.implicitWidth, dashboard.room)
                             implicitHeight: 56
                             // The page moves the dBm text by its left margin, from -48 (an empty
                             // meter) to the end of the filled bar minus 100.
@@ -96,12 +101,17 @@ GridRenderer {
                                 id: meterFull
                                 objectName: "RectangleProgressConnectedDashboardFull"
                                 y: 38
+                                width: Math.min(implicitWidth, dashboard.room)
+                                fitToRoom: true
                                 implicitHeight: 8
                                 defaultFill: Universal.baseLowColor
                             }
                             RectangleRenderer {
                                 objectName: "RectangleProgressConnectedDashboard"
+                                backdrop: dashboard.shownBackground
                                 y: 38
+                                width: Math.min(implicitWidth, meterFull.width)
+                                fitToRoom: true
                                 implicitHeight: 8
                                 defaultFill: Universal.accent
                             }
@@ -114,6 +124,7 @@ GridRenderer {
                                 implicitHeight: 100
                                 PathRenderer {
                                     objectName: "DashboardPercentagePath"
+                                    backdrop: dashboard.shownBackground
                                     anchors.fill: parent
                                 }
                                 Row {
@@ -138,18 +149,26 @@ GridRenderer {
                                     TextBlockRenderer {
                                         objectName: "DashboardButtonBars"
                                         iconFont: true
+                                        backdrop: dashboard.shownBackground
+                                        minimumContrast: 3
                                     }
                                     TextBlockRenderer {
                                         objectName: "DashboardButtonInternetAccess"
                                         iconFont: true
+                                        backdrop: dashboard.shownBackground
+                                        minimumContrast: 3
                                     }
                                     TextBlockRenderer {
                                         objectName: "DashboardButtonSecure"
                                         iconFont: true
+                                        backdrop: dashboard.shownBackground
+                                        minimumContrast: 3
                                     }
                                     TextBlockRenderer {
                                         objectName: "DashboardButtonOverlapping"
                                         iconFont: true
+                                        backdrop: dashboard.shownBackground
+                                        minimumContrast: 3
                                     }
                                 }
                             }

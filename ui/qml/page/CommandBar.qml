@@ -16,7 +16,7 @@ CommandBarRenderer {
     // What the dashboard's colours mean.
     Popup {
         id: helpPopup
-        parent: help
+        parent: help.visible || !help.commandBar ? help : help.commandBar.moreButton
         y: -implicitHeight - 4
         width: 280
         contentItem: RowLayout {

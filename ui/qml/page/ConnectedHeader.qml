@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Tolvane.Elements
 import "../elements"
+import "../elements/Check.js" as Check
 
 // The connected network at the head of the list, in the shape of a list row.
 GridRenderer {
@@ -11,8 +13,10 @@ GridRenderer {
         objectName: "StackPanelConnectedNetworkMargin"
         width: parent.width
         BorderRenderer {
+            id: block
             objectName: "BorderBackgroundConnectedNetwork"
             Layout.fillWidth: true
+            readableContent: true
             defaultBackground: Universal.chromeMediumLowColor
             ColumnLayout {
                 x: 12
@@ -35,12 +39,16 @@ GridRenderer {
                     }
                     TextBlockRenderer {
                         objectName: "ConnectedIsNotSecure"
+                        backdrop: block.shownBackground
+                        minimumContrast: 3
                         iconFont: true
                     }
                     GridRenderer {
                         objectName: "ConnectedSimpleNetworkEncryptionMargin"
                         TextBlockRenderer {
                             objectName: "ConnectedSimpleNetworkEncryption"
+                            backdrop: block.shownBackground
+                            minimumContrast: 4.5
                         }
                     }
                 }
@@ -51,11 +59,18 @@ GridRenderer {
                         objectName: "ConnectedProgressBarGridWidth"
                         implicitHeight: 24
                         ProgressBarRenderer {
+                            id: signalBar
                             objectName: "ConnectedRssiPercent"
+                            backdrop: block.shownBackground
                             anchors.verticalCenter: parent.verticalCenter
                         }
+                        // The signal on its bar, placed and coloured as in every row.
                         TextBlockRenderer {
+                            id: signalText
                             objectName: "ConnectedRssiTextMargin"
+                            readonly property bool onFill: Check.signalTextOnFill(signalBar.filled, naturalWidth)
+                            x: Check.signalTextX(signalBar.filled, naturalWidth, signalBar.width)
+                            Universal.foreground: Contrast.readableOn(onFill ? signalBar.fill : signalBar.track)
                             anchors.verticalCenter: parent.verticalCenter
                             textStyle: "caption"
                             RunRenderer {
@@ -106,11 +121,15 @@ GridRenderer {
                         spacing: 6
                         TextBlockRenderer {
                             objectName: "ConnectedAdvancedIcon"
+                            backdrop: block.shownBackground
+                            minimumContrast: 3
                             iconFont: true
                             textStyle: "body"
                         }
                         RunRenderer {
                             objectName: "ConnectedAdvancedText"
+                            backdrop: block.shownBackground
+                            minimumContrast: 4.5
                             textStyle: "caption"
                         }
                         RunRenderer {

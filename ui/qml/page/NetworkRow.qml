@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import Tolvane.Elements
 import "../elements"
+import "../elements/Check.js" as Check
 
 // The network-row template: one access point of the network list, showing the row's
 // properties (the model's roles). Every text is plain text: network names,
@@ -14,6 +15,8 @@ ListRow {
     // The row's values, as the list hands them over.
     required property var model
     readonly property bool shownAdvanced: model.IsAdvanced === 0
+    // The icon of a full signal with the spaces the model puts after every row's icon.
+    readonly property string shownFullSignal: "\uec3f  "
     readonly property color starColor: model.StarColor !== undefined ? model.StarColor : Universal.foreground
 
     ColumnLayout {
@@ -25,7 +28,21 @@ ListRow {
             Layout.fillWidth: true
             Layout.topMargin: 8
             spacing: 6
+            // One icon's width, with or without an icon: a row too weak for one keeps its name
+            // in the column of every other name.
             Text {
+                id: signalBars
+                objectName: "RowSignalBars"
+                Layout.preferredWidth: fullSignal.implicitWidth
+                Layout.minimumWidth: fullSignal.implicitWidth
+                Layout.maximumWidth: fullSignal.implicitWidth
+                Text {
+                    id: fullSignal
+                    visible: false
+                    text: IconFont.glyphs(row.shownFullSignal)
+                    textFormat: Text.PlainText
+                    font: signalBars.font
+                }
                 text: IconFont.glyphs(row.model.SignalBarsString)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
@@ -34,6 +51,7 @@ ListRow {
                 color: Universal.foreground
             }
             Text {
+                objectName: "RowSsid"
                 Layout.fillWidth: true
                 text: row.model.Ssid
                 textFormat: Text.PlainText
@@ -77,22 +95,43 @@ ListRow {
                 Layout.maximumWidth: row.model.ProgressBarGridWidth
                 implicitHeight: 24
                 ProgressBar {
+                    id: signalBar
                     anchors.verticalCenter: parent.verticalCenter
                     width: row.model.ProgressBarWidth
                     from: 0
                     to: 100
                     value: row.model.NetworkRssiInPercentage
-                    Universal.accent: row.model.ProgressbarColor !== undefined ? row.model.ProgressbarColor : Universal.accent
+                    // Tall enough that the signal drawn on it lies on the bar alone, and opaque,
+                    // so that its colours are the ones the text is read against.
+                    readonly property color fill: row.model.ProgressbarColor !== undefined ? row.model.ProgressbarColor : Universal.accent
+                    readonly property color track: Qt.tint(Universal.background, Universal.baseLowColor)
+                    readonly property real filled: visualPosition * width
+                    background: Rectangle {
+                        implicitHeight: 16
+                        color: signalBar.track
+                    }
+                    contentItem: Item {
+                        implicitHeight: 16
+                        Rectangle {
+                            width: signalBar.filled
+                            height: parent.height
+                            color: signalBar.fill
+                        }
+                    }
                 }
+                // The signal, inside the filled part at its end while it fits there, else just
+                // past it on the empty part; in the colour that reads on what is behind it.
                 Text {
-                    x: row.model.NetworkRssiInPercentageTextMargin.x
+                    objectName: "RowSignalText"
+                    readonly property bool onFill: Check.signalTextOnFill(signalBar.filled, implicitWidth)
+                    x: Check.signalTextX(signalBar.filled, implicitWidth, signalBar.width)
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.model.IsNotOutOfRange === 0
                     text: row.model.NetworkRssiInDecibelMilliwatts + strings.get("Row.DbmUnit")
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 12
-                    color: Universal.foreground
+                    color: Contrast.readableOn(onFill ? signalBar.fill : signalBar.track)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
