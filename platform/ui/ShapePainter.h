@@ -15,6 +15,12 @@ class Panel;
 // Draws the shapes a panel holds (see shapes::Shape). The drawing may reach past the panel's
 // edges (labels over the graph's border): the item is made larger than the panel by `overflow`
 // on every side, and the shapes are drawn offset by it.
+//
+// A graph of a thousand curves takes a software renderer a good part of a second to paint, and
+// most new display lists differ from the one on screen in a few shapes or none. So the item
+// keeps the list it has drawn, repaints nothing for an equal one and, for a changed one, only
+// the area where the two lists draw differently; that repaint skips the shapes wholly outside
+// it.
 class ShapePainter : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY panelChanged)
@@ -38,9 +44,26 @@ public:
 
     void paint(QPainter* painter) override;
 
-    // Draws shapes with the given painter (also used to check a drawing without a window).
+    // Draws shapes with the given painter (also used to check a drawing without a window). With
+    // an `area`, shapes that cannot touch it are left out; the painter's clip keeps the others
+    // inside it.
     static void Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,
-                     const QColor& defaultForeground, const QString& iconFamily);
+                     const QColor& defaultForeground, const QString& iconFamily,
+                     const QRectF& area = QRectF());
+
+    // Draws the shapes into `area` alone, given in whole pixels of the painter's device, which
+    // must be clear there; the painter must only move the shapes (no scaling) and not fade
+    // them. The part is drawn in an image of its own size, so that a software rasteriser works
+    // through the shapes near it only, and then put in place: pixel for pixel what drawing
+    // everything would give there.
+    static void DrawPart(QPainter& painter, const std::vector<shapes::Shape>& shapes,
+                         const QColor& defaultForeground, const QString& iconFamily,
+                         const QRect& area);
+
+    // The area where two display lists draw differently, in the shapes' coordinates: the
+    // bounds of each shape that differs, before and after. Empty for equal lists.
+    static QRectF ChangedArea(const std::vector<shapes::Shape>& before,
+                              const std::vector<shapes::Shape>& after, const QString& iconFamily);
 
 signals:
     void panelChanged();
@@ -49,7 +72,13 @@ signals:
     void iconFamilyChanged();
 
 private:
+    void PanelChanged();
+    void RepaintAll();
+
     QPointer<Panel> panel_;
+    // What the next paint draws, as far as this item has been told: a changed list is compared
+    // with it.
+    std::vector<shapes::Shape> drawn_;
     QMetaObject::Connection connection_;
     qreal overflow_ = 0.0;
     QColor defaultForeground_ = Qt::black;
