@@ -175,14 +175,11 @@ struct RedrawFixture : Fixture {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(dirty.isNull() ? all : dirty, Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.translate(100.0, 850.0);
-        if (dirty.isNull()) {
-            platform::ui::ShapePainter::Draw(painter, layer, Qt::black,
-                                             platform::ui::IconFont::Family());
-        } else {
-            platform::ui::ShapePainter::DrawPart(painter, layer, Qt::black,
-                                                 platform::ui::IconFont::Family(), dirty);
-        }
+        const QPointF origin(100.0, 850.0);
+        painter.translate(origin);
+        platform::ui::ShapePainter::Draw(
+            painter, layer, Qt::black, platform::ui::IconFont::Family(),
+            dirty.isNull() ? QRectF() : QRectF(dirty).translated(-origin));
     }
 
     // The next signal of the changing row: one dB up and down again.

@@ -414,45 +414,15 @@ void ShapePainter::paint(QPainter* painter) {
         return;
     }
     painter->translate(overflow_, overflow_);
-    // A repaint of a part of the item comes clipped to it, and cleared there.
-    if (painter->hasClipping() && painter->transform().type() <= QTransform::TxTranslate &&
-        painter->opacity() == 1.0) {
-        const QRect part =
-            painter->transform().mapRect(painter->clipBoundingRect()).toAlignedRect();
-        const QRect whole =
-            painter->transform().mapRect(QRectF(-overflow_, -overflow_, width(), height()))
-                .toAlignedRect();
-        if (!part.contains(whole)) {
-            DrawPart(*painter, panel_->Children(), defaultForeground_, iconFamily_,
-                     part & whole);
-            return;
+    // A repaint of a part of the item comes clipped to it: shapes outside it are left out.
+    QRectF area;
+    if (painter->hasClipping()) {
+        area = painter->clipBoundingRect();
+        if (area.contains(QRectF(-overflow_, -overflow_, width(), height()))) {
+            area = QRectF();
         }
     }
-    Draw(*painter, panel_->Children(), defaultForeground_, iconFamily_);
-}
-
-void ShapePainter::DrawPart(QPainter& painter, const std::vector<shapes::Shape>& shapes,
-                            const QColor& defaultForeground, const QString& iconFamily,
-                            const QRect& area) {
-    if (area.isEmpty()) {
-        return;
-    }
-    QImage part(area.size(), QImage::Format_ARGB32_Premultiplied);
-    part.fill(Qt::transparent);
-    const QTransform toDevice = painter.transform();
-    {
-        QPainter inPart(&part);
-        inPart.setRenderHints(painter.renderHints());
-        inPart.setFont(painter.font());
-        inPart.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-        Draw(inPart, shapes, defaultForeground, iconFamily,
-             toDevice.inverted().mapRect(QRectF(area)));
-    }
-    // Over a clear area, drawing the image over it puts it there unchanged.
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(area.topLeft(), part);
-    painter.restore();
+    Draw(*painter, panel_->Children(), defaultForeground_, iconFamily_, area);
 }
 
 void ShapePainter::Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,

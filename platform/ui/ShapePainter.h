@@ -19,8 +19,8 @@ class Panel;
 // A graph of a thousand curves takes a software renderer a good part of a second to paint, and
 // most new display lists differ from the one on screen in a few shapes or none. So the item
 // keeps the list it has drawn, repaints nothing for an equal one and, for a changed one, only
-// the area where the two lists draw differently; that repaint skips the shapes wholly outside
-// it.
+// the area where the two lists draw differently, clipped to it (so pixel for pixel as a whole
+// drawing), leaving out the shapes wholly outside it.
 class ShapePainter : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY panelChanged)
@@ -50,15 +50,6 @@ public:
     static void Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,
                      const QColor& defaultForeground, const QString& iconFamily,
                      const QRectF& area = QRectF());
-
-    // Draws the shapes into `area` alone, given in whole pixels of the painter's device, which
-    // must be clear there; the painter must only move the shapes (no scaling) and not fade
-    // them. The part is drawn in an image of its own size, so that a software rasteriser works
-    // through the shapes near it only, and then put in place: pixel for pixel what drawing
-    // everything would give there.
-    static void DrawPart(QPainter& painter, const std::vector<shapes::Shape>& shapes,
-                         const QColor& defaultForeground, const QString& iconFamily,
-                         const QRect& area);
 
     // The area where two display lists draw differently, in the shapes' coordinates: the
     // bounds of each shape that differs, before and after. Empty for equal lists.
