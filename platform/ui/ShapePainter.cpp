@@ -379,7 +379,7 @@ void ShapePainter::PanelChanged() {
         return;
     }
     // Whole pixels, and one more around for the antialiased edge of what the area cuts.
-    update(area.translated(overflow_, overflow_).toAlignedRect().adjusted(-1, -1, 1, 1));
+    update(area.translated(overflow_, overflowTop()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void ShapePainter::setOverflow(qreal value) {
@@ -387,6 +387,15 @@ void ShapePainter::setOverflow(qreal value) {
         return;
     }
     overflow_ = value;
+    emit overflowChanged();
+    update();
+}
+
+void ShapePainter::setOverflowTop(qreal value) {
+    if (overflowTop_ == value) {
+        return;
+    }
+    overflowTop_ = value;
     emit overflowChanged();
     update();
 }
@@ -413,12 +422,12 @@ void ShapePainter::paint(QPainter* painter) {
     if (!panel_ || painter == nullptr) {
         return;
     }
-    painter->translate(overflow_, overflow_);
+    painter->translate(overflow_, overflowTop());
     // A repaint of a part of the item comes clipped to it: shapes outside it are left out.
     QRectF area;
     if (painter->hasClipping()) {
         area = painter->clipBoundingRect();
-        if (area.contains(QRectF(-overflow_, -overflow_, width(), height()))) {
+        if (area.contains(QRectF(-overflow_, -overflowTop(), width(), height()))) {
             area = QRectF();
         }
     }

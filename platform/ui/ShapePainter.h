@@ -14,7 +14,8 @@ class Panel;
 
 // Draws the shapes a panel holds (see shapes::Shape). The drawing may reach past the panel's
 // edges (labels over the graph's border): the item is made larger than the panel by `overflow`
-// on every side, and the shapes are drawn offset by it.
+// on every side but the top, where it reaches `overflowTop` (as far as `overflow` when not set),
+// and the shapes are drawn offset by them.
 //
 // A graph of a thousand curves takes a software renderer a good part of a second to paint, and
 // most new display lists differ from the one on screen in a few shapes or none. So the item
@@ -25,6 +26,7 @@ class ShapePainter : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panel WRITE setPanel NOTIFY panelChanged)
     Q_PROPERTY(qreal overflow READ overflow WRITE setOverflow NOTIFY overflowChanged)
+    Q_PROPERTY(qreal overflowTop READ overflowTop WRITE setOverflowTop NOTIFY overflowChanged)
     // The colour of texts drawn without a foreground brush.
     Q_PROPERTY(QColor defaultForeground READ defaultForeground WRITE setDefaultForeground NOTIFY
                    defaultForegroundChanged)
@@ -36,6 +38,8 @@ public:
     QObject* panel() const;
     void setPanel(QObject* panel);
     qreal overflow() const { return overflow_; }
+    qreal overflowTop() const { return overflowTop_ < 0.0 ? overflow_ : overflowTop_; }
+    void setOverflowTop(qreal value);
     void setOverflow(qreal value);
     QColor defaultForeground() const { return defaultForeground_; }
     void setDefaultForeground(const QColor& value);
@@ -72,6 +76,7 @@ private:
     std::vector<shapes::Shape> drawn_;
     QMetaObject::Connection connection_;
     qreal overflow_ = 0.0;
+    qreal overflowTop_ = -1.0;
     QColor defaultForeground_ = Qt::black;
     QString iconFamily_;
 };
