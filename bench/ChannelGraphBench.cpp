@@ -221,9 +221,9 @@ void BM_ChannelGraphRedrawOneRow(benchmark::State& state) {
         f.Paint(f.shown, dirty);
         pixels += static_cast<double>(dirty.width()) * dirty.height();
     }
-    state.counters["repainted"] = benchmark::Counter(
-        pixels / (static_cast<double>(f.image.width()) * f.image.height()),
-        benchmark::Counter::kAvgIterations);
+    state.counters["repainted"] =
+        benchmark::Counter(pixels / (static_cast<double>(f.image.width()) * f.image.height()),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChannelGraphRedrawOneRow)
     ->Arg(0)

@@ -42,7 +42,8 @@ QBrush FillOf(const platform::Brush& fill) {
 }
 
 QString DrawnText(const shapes::Text& text) {
-    return text.IsGlyph ? IconFont::ToIconFont(text.Content) : QString(text.Content).remove(QChar(0));
+    return text.IsGlyph ? IconFont::ToIconFont(text.Content)
+                        : QString(text.Content).remove(QChar(0));
 }
 
 QFont FontOf(const QFont& base, const shapes::Text& text, const QString& iconFamily) {
@@ -60,8 +61,8 @@ QFont FontOf(const QFont& base, const shapes::Text& text, const QString& iconFam
 // kept per font, as one drawing has many texts in few fonts.
 class BoundsFinder {
 public:
-    BoundsFinder(QFont base, QString iconFamily)
-        : base_(std::move(base)), iconFamily_(std::move(iconFamily)) {}
+    BoundsFinder(const QFont& base, QString iconFamily)
+        : base_(base), iconFamily_(std::move(iconFamily)) {}
 
     QRectF operator()(const shapes::Shape& shape) {
         return std::visit([this](const auto& s) { return Of(s); }, shape);
@@ -75,8 +76,7 @@ private:
         return rect.normalized().adjusted(-pad, -pad, pad, pad);
     }
 
-    template <typename Points>
-    static QRectF Around(const Points& points) {
+    template <typename Points> static QRectF Around(const Points& points) {
         if (points.empty()) {
             return {};
         }
@@ -105,8 +105,7 @@ private:
         if (polyline.Points.empty()) {
             return {};
         }
-        return Padded(Around(polyline.Points),
-                      StrokeOf(polyline.Stroke, polyline.StrokeThickness));
+        return Padded(Around(polyline.Points), StrokeOf(polyline.Stroke, polyline.StrokeThickness));
     }
 
     QRectF Of(const shapes::Path& path) {
@@ -207,10 +206,10 @@ void AddChanges(BoundsFinder& bounds, const std::vector<shapes::Shape>& before,
             }
             const auto* wasGroup = std::get_if<shapes::Group>(was);
             const auto* isGroup = std::get_if<shapes::Group>(is);
-            if (wasGroup != nullptr && isGroup != nullptr &&
-                wasGroup->Offset == isGroup->Offset && wasGroup->Opacity == isGroup->Opacity) {
-                AddChanges(bounds, wasGroup->Children, isGroup->Children,
-                           offset + wasGroup->Offset, area);
+            if (wasGroup != nullptr && isGroup != nullptr && wasGroup->Offset == isGroup->Offset &&
+                wasGroup->Opacity == isGroup->Opacity) {
+                AddChanges(bounds, wasGroup->Children, isGroup->Children, offset + wasGroup->Offset,
+                           area);
                 continue;
             }
         }

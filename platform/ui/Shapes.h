@@ -86,12 +86,12 @@ struct Text {
         const auto sameLength = [](double x, double y) {
             return x == y || (std::isnan(x) && std::isnan(y));
         };
-        return a.Content == b.Content && a.Position == b.Position &&
-               sameLength(a.Width, b.Width) && sameLength(a.Height, b.Height) &&
-               a.Foreground == b.Foreground && a.FontSize == b.FontSize &&
-               a.FontWeight == b.FontWeight && a.Alignment == b.Alignment &&
-               a.IsGlyph == b.IsGlyph && a.RotationDegrees == b.RotationDegrees &&
-               a.RotationCenter == b.RotationCenter && a.Opacity == b.Opacity;
+        return a.Content == b.Content && a.Position == b.Position && sameLength(a.Width, b.Width) &&
+               sameLength(a.Height, b.Height) && a.Foreground == b.Foreground &&
+               a.FontSize == b.FontSize && a.FontWeight == b.FontWeight &&
+               a.Alignment == b.Alignment && a.IsGlyph == b.IsGlyph &&
+               a.RotationDegrees == b.RotationDegrees && a.RotationCenter == b.RotationCenter &&
+               a.Opacity == b.Opacity;
     }
 };
 

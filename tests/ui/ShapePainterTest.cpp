@@ -99,6 +99,7 @@ std::vector<shapes::Shape> Curves(int count, int changed = -1, double change = 0
     // Brushes are told apart by identity, as the rows keep theirs.
     static const std::vector<platform::Brush> brushes = [] {
         std::vector<platform::Brush> made;
+        made.reserve(64);
         for (int i = 0; i < 64; ++i) {
             made.push_back(platform::MakeBrush({255, static_cast<std::uint8_t>(40 * i % 256), 90,
                                                 static_cast<std::uint8_t>(255 - i)}));
@@ -227,7 +228,9 @@ TEST(ShapePainter, RepaintsOnlyWhatChangedAndDrawsWhatAFreshDrawingWould) {
         std::vector<shapes::Shape> list;
     };
     auto fewer = Curves(24, 9, -25.0);
-    fewer.erase(fewer.begin() + 3 * 17, fewer.begin() + 3 * 18);
+    // Each curve is three shapes: the group, its name and its number.
+    const std::ptrdiff_t gone = 3 * 17;
+    fewer.erase(fewer.begin() + gone, fewer.begin() + gone + 3);
     const Step steps[] = {
         {"one curve higher", Curves(24, 9, 25.0)},
         {"another lower and one gone", std::move(fewer)},
