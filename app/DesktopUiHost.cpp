@@ -1,11 +1,13 @@
 #include "app/DesktopUiHost.h"
 
+#include "platform/BuildConfig.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace Tolvane {
 
@@ -18,6 +20,11 @@ UiHost MakeDesktopUiHost() {
         auto application = std::make_unique<QApplication>(count, values);
         // The app ends itself when its window asks to close (after the page's last work).
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        // The desktop ties the window to the desktop entry (and so to its name and icon) by the
+        // app id on Wayland and by the WM class ("tolvane", from the program's name) on X11.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::build::kAppId));
+        QGuiApplication::setWindowIcon(
+            QIcon::fromTheme(QString::fromLatin1(platform::build::kAppId)));
         MainPageView::PrepareApplication();
         return application;
     };

@@ -16,6 +16,10 @@ public:
     // "" while nothing is in the way.
     QString Problem() const { return problem_; }
     void SetProblem(QString problem) { problem_ = std::move(problem); }
+    // Whether the backend reads the networks' operating channel widths (nl80211's elements, a
+    // scenario's widths); without it every width is the channel table's guess.
+    bool ReadsChannelWidths() const { return readsChannelWidths_; }
+    void SetReadsChannelWidths(bool value) { readsChannelWidths_ = value; }
     // The description, followed by the problem when there is one.
     QString Text() const {
         return problem_.isEmpty() ? description_ : description_ + QStringLiteral(": ") + problem_;
@@ -24,6 +28,7 @@ public:
 private:
     QString description_;
     QString problem_;
+    bool readsChannelWidths_ = false;
 };
 
 } // namespace platform

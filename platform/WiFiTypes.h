@@ -85,7 +85,11 @@ struct WiFiAvailableNetwork {
     double NetworkRssiInDecibelMilliwatts = -100.0;
     std::uint8_t SignalBars = 0;
     std::int32_t ChannelCenterFrequencyInKilohertz = 0; // of the primary 20 MHz channel
-    std::int32_t ChannelWidthInMegahertz = 20;          // operating width: 20, 40, 80, 160, 320
+    // Operating width: 20, 40, 80, 160 or 320; 0 when the backend could not read it.
+    std::int32_t ChannelWidthInMegahertz = 0;
+    // Where a 40 MHz channel's secondary half lies: +1 above the primary, -1 below, 0 not said.
+    // Only 2.4 GHz needs it; the 5 and 6 GHz plans fix the pairs.
+    std::int32_t SecondaryChannelOffset = 0;
     TimeSpan BeaconInterval{0};
     TimeSpan Uptime{0};
     WiFiPhyKind PhyKind = WiFiPhyKind::Unknown;

@@ -12,6 +12,7 @@ packages=(
     python3 python3-dbusmock dbus xvfb openssl xdotool x11-apps netpbm
     fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-lohit-beng-bengali
     clang libclang-rt-dev
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file tesseract-ocr util-linux
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs (or, with --remove, removes) the user timer that refreshes the live tile while
-# Tolvane is not running. Nothing else installs it: run this yourself once.
+# Tolvane is not running, for a Tolvane built in its checkout. Run this yourself once. (An
+# installed Tolvane brings the units along: `systemctl --user enable --now
+# tolvane-live-tile.timer` is all it takes there.)
 #   scripts/install-live-tile-timer.sh [PATH_TO_TOLVANE]
 #   scripts/install-live-tile-timer.sh --remove
 set -eu
@@ -24,7 +26,8 @@ case "$binary" in
 esac
 
 mkdir -p "$units"
-sed -e "s|@TOLVANE_BINARY@|$binary|" -e "s|@TOLVANE_DOCS@|$here/docs|" \
+sed -e "s|@TOLVANE_BINARY@|$binary|" \
+    -e "s|@TOLVANE_DOCUMENTATION@|file://$here/docs/help/livetile.html|" \
     "$here/dist/systemd/tolvane-live-tile.service" > "$units/tolvane-live-tile.service"
 cp "$here/dist/systemd/tolvane-live-tile.timer" "$units/tolvane-live-tile.timer"
 systemctl --user daemon-reload

@@ -2,19 +2,11 @@
 
 #include "platform/BuildConfig.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HelpPages.h"
 
 namespace Tolvane {
 
 namespace {
-
-// A host given with or without a trailing slash joins its paths the same way.
-QString OnHost(const char* host, const char* path) {
-    QString base = QString::fromUtf8(host);
-    while (base.endsWith(QLatin1Char('/'))) {
-        base.chop(1);
-    }
-    return base + QString::fromUtf8(path);
-}
 
 constexpr std::uint64_t VersionNumber(std::uint64_t major, std::uint64_t minor, std::uint64_t build,
                                       std::uint64_t revision) {
@@ -27,23 +19,34 @@ constexpr std::uint64_t VersionNumber(std::uint64_t major, std::uint64_t minor, 
 // the 14393 and 15063 flags are set and the 10586.107 flag is not.
 constexpr std::uint64_t kRunningSystemVersion = VersionNumber(10, 0, 15063, 0);
 
+// A page on the configured web host, or the shipped page of that name.
+QString HelpPage(const char* webHost, const char* webPath, const char* fileName) {
+    static const QString directory = platform::HelpDirectory();
+    return platform::HelpPageAddress(QString::fromUtf8(webHost), QString::fromUtf8(webPath),
+                                     directory, QString::fromUtf8(fileName));
+}
+
+QString OnHelpSite(const char* webPath, const char* fileName) {
+    return HelpPage(platform::build::kHelpSite, webPath, fileName);
+}
+
 } // namespace
 
 bool AppData::isLiveTileSupportedOnPlatform =
     AppData::IsLiveTileSupported(platform::LinuxDeviceInfo().DeviceFamily());
 
-const QString AppData::websiteMain = OnHost(platform::build::kHelpSite, "/");
-const QString AppData::WebsiteApp = QString::fromUtf8(platform::build::kProductSite);
-const QString AppData::websiteChangelog = OnHost(platform::build::kHelpSite, "/Tolvane/changelog");
-const QString AppData::websiteFaq = OnHost(platform::build::kHelpSite, "/Tolvane/faq");
-const QString AppData::websiteTutorials = OnHost(platform::build::kHelpSite, "/Tolvane/tutorials");
-const QString AppData::websiteErrorMessages = OnHost(platform::build::kHelpSite, "/tolhelp/errmsg");
-const QString AppData::websiteLimitations =
-    OnHost(platform::build::kHelpSite, "/tolhelp/limitations");
-const QString AppData::websiteSettings = OnHost(platform::build::kHelpSite, "/tolhelp/settings");
-const QString AppData::websiteConnect = OnHost(platform::build::kHelpSite, "/tolhelp/connect");
-const QString AppData::websiteLiveTile = OnHost(platform::build::kHelpSite, "/tolhelp/livetile");
-const QString AppData::websiteYoutubeChannel = QString::fromUtf8(platform::build::kVideoChannel);
+const QString AppData::websiteMain = OnHelpSite("/", "index.html");
+const QString AppData::WebsiteApp = HelpPage(platform::build::kProductSite, "", "about.html");
+const QString AppData::websiteChangelog = OnHelpSite("/Tolvane/changelog", "changelog.html");
+const QString AppData::websiteFaq = OnHelpSite("/Tolvane/faq", "faq.html");
+const QString AppData::websiteTutorials = OnHelpSite("/Tolvane/tutorials", "tutorials.html");
+const QString AppData::websiteErrorMessages = OnHelpSite("/tolhelp/errmsg", "errmsg.html");
+const QString AppData::websiteLimitations = OnHelpSite("/tolhelp/limitations", "limitations.html");
+const QString AppData::websiteSettings = OnHelpSite("/tolhelp/settings", "settings.html");
+const QString AppData::websiteConnect = OnHelpSite("/tolhelp/connect", "connect.html");
+const QString AppData::websiteLiveTile = OnHelpSite("/tolhelp/livetile", "livetile.html");
+const QString AppData::websiteYoutubeChannel =
+    HelpPage(platform::build::kVideoChannel, "", "videos.html");
 
 void AppData::CheckWindowsVersion() {
     CheckWindowsVersion(kRunningSystemVersion);

@@ -38,7 +38,8 @@ public:
     static inline bool isWindowsVersion14393OrGreater = false;
     static inline bool isWindowsVersion15063OrGreater = false;
 
-    // Help pages: the hosts are build settings, the paths are fixed.
+    // Help pages: the shipped pages (installed beside the binary, or the checkout's), or the
+    // pages on a web host chosen when the app is built, whose paths are fixed.
     static const QString websiteMain;
     static const QString WebsiteApp;
     static const QString websiteChangelog;

@@ -26,6 +26,9 @@ constexpr double kStarSize = 20.0;
 constexpr double kRingSize = 26.0;
 constexpr double kIconSize = 20.0;
 
+// Drawn width of a 20 MHz channel: the axis places channels and their labels by it.
+constexpr double kTwentyMhzBandwidth = 22.0;
+
 std::int32_t Megahertz(double gigahertz) {
     return static_cast<std::int32_t>(gigahertz * 1000.0);
 }
@@ -193,6 +196,21 @@ double Geometry::X(double frequencyGhz, double bandwidthMhz) const {
     return (frequencyGhz + bandwidthMhz / 1000.0 * 0.5 - f1 / 1000.0) * S;
 }
 
+double Geometry::CurveX(const NetworkItem& row) const {
+    const std::optional<std::int32_t>& offset = row.ChannelBlockOffsetInMegahertz();
+    if (!offset) {
+        return X(row.ChannelCenterFrequencyInGigahertz(), row.ChannelBandwidth());
+    }
+    return X(row.ChannelCenterFrequencyInGigahertz() + *offset / 1000.0, kTwentyMhzBandwidth);
+}
+
+double Geometry::ChannelX(const NetworkItem& row) const {
+    if (!row.ChannelBlockOffsetInMegahertz()) {
+        return X(row.ChannelCenterFrequencyInGigahertz(), row.ChannelBandwidth());
+    }
+    return X(row.ChannelCenterFrequencyInGigahertz(), kTwentyMhzBandwidth);
+}
+
 Geometry ComputeGeometry(const Input& input) {
     Geometry g;
     const Settings& s = input.settings;
@@ -348,13 +366,14 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
     const bool connectedDrawn = connectedOnBand && c.NetworkRssiInDecibelMilliwatts() > minRssi;
     if (connectedDrawn) {
         const double b = c.ChannelBandwidth() / 1000.0;
-        const double x = g.X(c.ChannelCenterFrequencyInGigahertz(), c.ChannelBandwidth());
+        const double x = g.CurveX(c);
+        const double channelX = g.ChannelX(c);
         const double h = (c.NetworkRssiInDecibelMilliwatts() - minRssi) * g.rssiHightFactor;
         const double w = b * g.S;
         shapes::Group shape = Curve(input, input.brushes.secondaryForegroundColor, w, h, true, b);
         shape.Offset = {x + L, 0.0};
         out.emplace_back(std::move(shape));
-        out.emplace_back(Label(QString::number(c.ChannelNumber()), {x - 12.0 + L, 0.0}, 24.0,
+        out.emplace_back(Label(QString::number(c.ChannelNumber()), {channelX - 12.0 + L, 0.0}, 24.0,
                                input.brushes.primaryColor, 12.0, FontWeights::Bold));
         if (s.showNetworkId) {
             shapes::Text name = Label(NameOf(c, s.showBssid), {x - 512.0 + L, -h / 2.0 - 22.0},
@@ -369,8 +388,9 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
                                    20.0, input.brushes.primaryColor));
         }
         if (starMark) {
-            connectedStar = StarPos(input, Megahertz(c.ChannelCenterFrequencyInGigahertz()), x, L,
-                                    showCount, true, countWide, input.brushes.primaryColor);
+            connectedStar =
+                StarPos(input, Megahertz(c.ChannelCenterFrequencyInGigahertz()), channelX, L,
+                        showCount, true, countWide, input.brushes.primaryColor);
         }
         drawnFrequencies.push_back(Megahertz(c.ChannelCenterFrequencyInGigahertz()));
         strongest = c.NetworkRssiInDecibelMilliwatts();
@@ -391,7 +411,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         }
         const NetworkItem& n = *row;
         const double b = n.ChannelBandwidth() / 1000.0;
-        const double x = g.X(n.ChannelCenterFrequencyInGigahertz(), n.ChannelBandwidth());
+        const double x = g.CurveX(n);
         const double h = (n.NetworkRssiInDecibelMilliwatts() - minRssi) * g.rssiHightFactor;
         const double w = b * g.S;
         double o = 1.0;
@@ -414,9 +434,9 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         if (c.Bssid() && c.ChannelNumber() == n.ChannelNumber()) {
             sharedChannel = true;
         }
-        out.emplace_back(Label(QString::number(n.ChannelNumber()), {x - 12.0 + L, 0.0}, 24.0,
-                               s.useMoreGraphColors ? input.brushes.secondaryForegroundColor
-                                                    : n.ProgressbarColor()));
+        out.emplace_back(Label(
+            QString::number(n.ChannelNumber()), {g.ChannelX(n) - 12.0 + L, 0.0}, 24.0,
+            s.useMoreGraphColors ? input.brushes.secondaryForegroundColor : n.ProgressbarColor()));
         drawnFrequencies.push_back(Megahertz(n.ChannelCenterFrequencyInGigahertz()));
     }
 
@@ -446,7 +466,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
             continue;
         }
         doneChannels.push_back(n.ChannelNumber());
-        const double x = g.X(n.ChannelCenterFrequencyInGigahertz(), n.ChannelBandwidth());
+        const double x = g.ChannelX(n);
         if (starMark) {
             platform::Brush brush = input.brushes.starColor;
             if (c.Bssid() && c.ChannelNumber() == n.ChannelNumber()) {
@@ -499,7 +519,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
                     drawnFrequencies.end()) {
                     continue;
                 }
-                const double xk = (fk / 1000.0 + 0.011 - g.f1 / 1000.0) * g.S;
+                const double xk = g.X(fk / 1000.0, kTwentyMhzBandwidth);
                 bool show = false;
                 std::optional<shapes::Text> star;
                 if (starMark) {

@@ -108,6 +108,12 @@ struct Geometry {
 
     // x of a curve's centre for a centre frequency (GHz) and drawn width (MHz).
     double X(double frequencyGhz, double bandwidthMhz) const;
+    // x of a row's curve: the centre of the frequencies it occupies, at the place a 20 MHz
+    // channel with that centre has on the axis. A row whose width the platform did not report
+    // keeps X of its primary channel and its guessed width.
+    double CurveX(const Connectivity::WiFi::NetworkItem& row) const;
+    // x of a row's primary channel, where its channel number and the channel's marks stand.
+    double ChannelX(const Connectivity::WiFi::NetworkItem& row) const;
 };
 
 Geometry ComputeGeometry(const Input& input);

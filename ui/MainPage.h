@@ -998,6 +998,9 @@ public:
     void ChangeButtonView(bool invert);
     void ChangeButtonDetails(bool invert);
     void ChangeButtonFrequency();
+    // The Wi-Fi backend cannot read channel widths, so the notice that every width is a guess
+    // is true; also without a backend status.
+    bool ChannelWidthsAreGuessed() const;
     void ChangeButtonSsidBssid();
     void ChangeButtonShowNetworkCount();
     void ChangeButtonMarkBetterChannel();

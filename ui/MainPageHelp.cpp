@@ -31,8 +31,10 @@ const QString kProductDisplayName = QStringLiteral("Tolvane");
 
 QCoro::Task<> MainPage::OpenHelpPage(QString address) {
     const QUrl url(address, QUrl::StrictMode);
-    // Only the web pages of the app's own constants are opened, and only over https.
-    if (!platform_.launcher || !url.isValid() || url.scheme() != QLatin1String("https")) {
+    // Only the app's own help addresses are opened: its shipped pages, or web pages over https.
+    const bool helpAddress =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("file");
+    if (!platform_.launcher || !url.isValid() || !helpAddress) {
         co_return;
     }
     const std::shared_ptr<platform::Launcher> launcher = platform_.launcher;

@@ -159,9 +159,13 @@ void MainPage::OnNavigatedTo() {
     TextblockTextAnalyze->SetText(
         GetStringFromResource(QStringLiteral("NavigationTabDisconnected")));
 
+    // Only a backend that cannot read widths makes the notice true; the dashboard's line then
+    // stays empty (the rating pane's grid follows ChangeButtonFrequency).
     const QString bandwidthError =
-        GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
-        QStringLiteral("\n(") + AppData::websiteLimitations + QStringLiteral(")");
+        ChannelWidthsAreGuessed()
+            ? GetStringFromResource(QStringLiteral("ConnectedDetailsBandwidthErrorMessage")) +
+                  QStringLiteral("\n(") + AppData::websiteLimitations + QStringLiteral(")")
+            : QString();
     RatingPaneChannelBandwidthErrorText->SetText(bandwidthError);
     ConnectedDetailsBandwidthErrorMessage->SetText(bandwidthError);
     ConnectedDetailsInboundNotSupportedTextBlockErrorMessage->SetText(AppData::websiteLimitations);
@@ -169,11 +173,13 @@ void MainPage::OnNavigatedTo() {
         QStringLiteral("(") + AppData::websiteLimitations + QStringLiteral(")"));
     ConnectedDisconntectedExplainationTextBlock->SetText(AppData::websiteConnect);
     SettingsExplainationWebsiteLinkTextBlock->SetText(AppData::websiteSettings);
-    LearnTabMenuFlyoutSubItemResourcesConnect->SetText(AppData::websiteConnect);
-    LearnTabMenuFlyoutSubItemResourcesErrmsg->SetText(AppData::websiteErrorMessages);
-    LearnTabMenuFlyoutSubItemResourcesLimitations->SetText(AppData::websiteLimitations);
-    LearnTabMenuFlyoutSubItemResourcesLiveTile->SetText(AppData::websiteLiveTile);
-    LearnTabMenuFlyoutSubItemResourcesSettings->SetText(AppData::websiteSettings);
+    // The help pages' menu items keep their names and carry the address as a tool tip: the
+    // addresses of the shipped pages share one long folder, so as item texts they read alike.
+    LearnTabMenuFlyoutSubItemResourcesConnect->SetToolTip(AppData::websiteConnect);
+    LearnTabMenuFlyoutSubItemResourcesErrmsg->SetToolTip(AppData::websiteErrorMessages);
+    LearnTabMenuFlyoutSubItemResourcesLimitations->SetToolTip(AppData::websiteLimitations);
+    LearnTabMenuFlyoutSubItemResourcesLiveTile->SetToolTip(AppData::websiteLiveTile);
+    LearnTabMenuFlyoutSubItemResourcesSettings->SetToolTip(AppData::websiteSettings);
 
     TextBoxConnectToNetworkSsid->SetPlaceholderText(
         GetStringFromResource(QStringLiteral("ConnectNetworkSsidPlaceholderText")));

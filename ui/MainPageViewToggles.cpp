@@ -1,5 +1,7 @@
 #include "ui/MainPage.h"
 
+#include "platform/WiFiBackendStatus.h"
+
 // The command bar's view toggles: buzzer, band, graph view, details, the one-time sort, and the
 // graph menu's label, frequency, count, better-channel, fading and colour items. Each face names
 // what a press will do; every toggle but the buzzer is a stored setting.
@@ -59,11 +61,15 @@ void MainPage::ChangeButtonDetails(bool invert) {
         kSymbolFont);
 }
 
+bool MainPage::ChannelWidthsAreGuessed() const {
+    return !platform_.wifiBackend || !platform_.wifiBackend->ReadsChannelWidths();
+}
+
 void MainPage::ChangeButtonFrequency() {
     const bool visible = appSettings->FrequencyIsVisible();
     appBarButtonNetworkIdChannelFrequency->SetIsChecked(visible);
-    RatingPaneChannelBandwidthErrorGrid->SetVisibility(visible ? Visibility::Visible
-                                                               : Visibility::Collapsed);
+    RatingPaneChannelBandwidthErrorGrid->SetVisibility(
+        visible && ChannelWidthsAreGuessed() ? Visibility::Visible : Visibility::Collapsed);
     networkData->ShowFrequency(visible);
 }
 

@@ -325,6 +325,48 @@ std::int32_t ChannelTable::GetBandwidth(std::int32_t frequency) const {
     }
 }
 
+ChannelBlock ChannelTable::GetChannelBlock(std::int32_t primaryMhz, std::int32_t widthMhz,
+                                           std::int32_t secondaryOffset) const {
+    const ChannelBlock guessed{primaryMhz, GetBandwidth(primaryMhz), false};
+    const auto reported = [widthMhz](std::int32_t centre) {
+        return ChannelBlock{centre, widthMhz + 2, true};
+    };
+    if (widthMhz == 20) {
+        return reported(primaryMhz);
+    }
+    if (widthMhz != 40 && widthMhz != 80 && widthMhz != 160 && widthMhz != 320) {
+        return guessed;
+    }
+    if (primaryMhz >= 2412 && primaryMhz <= 2472) {
+        // HT40 pairs the primary with the channel four above or below (20 MHz away); when the
+        // access point does not say which, above as long as channel 13 is not passed.
+        if (widthMhz != 40) {
+            return guessed;
+        }
+        const std::int32_t side = secondaryOffset > 0       ? 1
+                                  : secondaryOffset < 0     ? -1
+                                  : primaryMhz + 20 <= 2472 ? 1
+                                                            : -1;
+        return reported(primaryMhz + 10 * side);
+    }
+    // 5 and 6 GHz blocks lie side by side from a band's first channel edge: 5170 MHz (channel 36)
+    // up to channel 144, 5735 MHz (channel 149) above it, 5945 MHz (channel 1) on 6 GHz, where
+    // 320 MHz blocks take the first of the two overlapping sets.
+    std::int32_t base = 0;
+    if (primaryMhz >= 5180 && primaryMhz <= 5720 && widthMhz <= 160) {
+        base = 5170;
+    } else if (primaryMhz >= 5745 && primaryMhz <= 5885 && widthMhz <= 160) {
+        base = 5735;
+    } else if (primaryMhz >= 5955 && primaryMhz <= 7115) {
+        base = 5945;
+    } else {
+        return guessed;
+    }
+    const std::int32_t lowEdge = primaryMhz - 10;
+    const std::int32_t blockLow = base + (lowEdge - base) / widthMhz * widthMhz;
+    return reported(blockLow + widthMhz / 2);
+}
+
 double ChannelTable::GetMaxLowFrequency(QStringView region) const {
     switch (RegionOf(region)) {
     case US:

@@ -474,11 +474,14 @@ void NetworkData::UpdateItem(NetworkItem& row, const platform::WiFiAvailableNetw
     // texts cost most of an update, so they are only made again when something they come from
     // changed.
     const std::int32_t megahertz = entry.ChannelCenterFrequencyInKilohertz / 1000;
+    const ChannelBlock block = channelTable.GetChannelBlock(
+        megahertz, entry.ChannelWidthInMegahertz, entry.SecondaryChannelOffset);
     const bool channelUnchanged =
         row.ChannelCenterFrequencyInGigahertz() ==
             entry.ChannelCenterFrequencyInKilohertz / 1000000.0 &&
         row.ChannelNumber() == channelTable.Resolve(megahertz, context.location) &&
-        row.ChannelBandwidth() == channelTable.GetBandwidth(megahertz) &&
+        row.ChannelBandwidth() == block.channelBandwidth &&
+        row.ChannelBlockOffsetInMegahertz() == block.OffsetFrom(megahertz) &&
         !row.ChannelBandwidthRangeString().isEmpty();
     if (!channelUnchanged) {
         ApplyChannel(row, entry, context.location);
@@ -723,10 +726,8 @@ bool NetworkData::IsNeighbour(const NetworkItem& connected, const NetworkItem& r
 }
 
 bool NetworkData::Overlaps(const NetworkItem& connected, const NetworkItem& row) {
-    const std::int32_t connectedCentre =
-        ChannelRating::Megahertz(connected.ChannelCenterFrequencyInGigahertz());
-    const std::int32_t rowCentre =
-        ChannelRating::Megahertz(row.ChannelCenterFrequencyInGigahertz());
+    const std::int32_t connectedCentre = connected.OccupiedCenterInMegahertz();
+    const std::int32_t rowCentre = row.OccupiedCenterInMegahertz();
     const std::int32_t connectedHalf = connected.ChannelBandwidth() / 2;
     const std::int32_t rowHalf = row.ChannelBandwidth() / 2;
     return row.NetworkRssiInDecibelMilliwatts() >

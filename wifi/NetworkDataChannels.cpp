@@ -133,9 +133,9 @@ QCoro::Task<std::vector<double>> NetworkData::CalculateRating(std::vector<double
     if (!row || !row->Bssid()) {
         co_return channelValues;
     }
-    const ChannelRating::Network network{
-        ChannelRating::Megahertz(row->ChannelCenterFrequencyInGigahertz()),
-        row->ChannelBandwidth() / 2, row->NetworkRssiInDecibelMilliwatts()};
+    const ChannelRating::Network network{row->OccupiedCenterInMegahertz(),
+                                         row->ChannelBandwidth() / 2,
+                                         row->NetworkRssiInDecibelMilliwatts()};
     // The worker gets plain values only: the lists may be rebuilt while it runs.
     const platform::ObservableList<ChannelItem>& list =
         lowBand ? channelItemsAllLow : channelItemsAllHigh;

@@ -459,15 +459,19 @@ void NetworkData::ApplyChannel(NetworkItem& item, const platform::WiFiAvailableN
     item.SetChannelCenterFrequencyInGigahertz(gigahertz);
     item.SetChannelNumber(channelTable.Resolve(megahertz, region));
 
-    const std::int32_t bandwidth = channelTable.GetBandwidth(megahertz);
+    const ChannelBlock block = channelTable.GetChannelBlock(
+        megahertz, entry.ChannelWidthInMegahertz, entry.SecondaryChannelOffset);
+    const std::int32_t bandwidth = block.channelBandwidth;
     item.SetChannelBandwidth(bandwidth);
+    item.SetChannelBlockOffsetInMegahertz(block.OffsetFrom(megahertz));
     item.SetChannelBandwidthRounded(QString::number(bandwidth - 2));
-    // Whole MHz either side of the centre: 10 for a 20 MHz channel.
+    // Whole MHz either side of the occupied block's centre: 10 for a 20 MHz channel.
     const std::int32_t halfMegahertz = (bandwidth - 2) / 2;
     const double half = halfMegahertz / 1000.0;
-    item.SetChannelBandwidthRangeString(
-        QLatin1Char('(') + locale_.toString(gigahertz - half, 'f', 3) + QLatin1Char('-') +
-        locale_.toString(gigahertz + half, 'f', 3) + QLatin1Char(')'));
+    const double centre = gigahertz + (block.centreMhz - megahertz) / 1000.0;
+    item.SetChannelBandwidthRangeString(QLatin1Char('(') + locale_.toString(centre - half, 'f', 3) +
+                                        QLatin1Char('-') + locale_.toString(centre + half, 'f', 3) +
+                                        QLatin1Char(')'));
     item.SetIsLowBand(gigahertz < 4.0);
 }
 

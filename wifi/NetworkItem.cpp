@@ -5,7 +5,7 @@
 namespace Connectivity::WiFi {
 
 std::span<const NetworkItem::PropertyInfo> NetworkItem::Properties() {
-    static constexpr std::array<PropertyInfo, 52> kProperties = {{
+    static constexpr std::array<PropertyInfo, 53> kProperties = {{
         {"BeaconInterval", true},
         {"Bssid", true},
         {"ChannelCenterFrequencyInGigahertz", true},
@@ -54,6 +54,7 @@ std::span<const NetworkItem::PropertyInfo> NetworkItem::Properties() {
         {"FilterApplied", false},
         {"NotUpdated", false},
         {"ChannelBandwidth", false},
+        {"ChannelBlockOffsetInMegahertz", false},
         {"ChannelBandwidthRounded", true},
         {"ChannelBandwidthRangeString", true},
         {"SecurityString", true},

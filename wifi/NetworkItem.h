@@ -3,6 +3,7 @@
 #include "platform/Subscribers.h"
 #include "platform/ValueTypes.h"
 #include "platform/WiFiTypes.h"
+#include "wifi/ChannelRating.h"
 
 #include <QDateTime>
 #include <QString>
@@ -244,6 +245,22 @@ public:
     std::int32_t ChannelBandwidth() const { return channelBandwidth_; }
     void SetChannelBandwidth(std::int32_t value) { channelBandwidth_ = value; }
 
+    // How far the centre of the frequencies the network occupies lies from its primary
+    // channel's centre, in MHz (+30 for an 80 MHz network on channel 36); none while the
+    // platform reports no width and the row is taken to sit centred on its primary channel.
+    const std::optional<std::int32_t>& ChannelBlockOffsetInMegahertz() const {
+        return channelBlockOffsetInMegahertz_;
+    }
+    void SetChannelBlockOffsetInMegahertz(std::optional<std::int32_t> value) {
+        channelBlockOffsetInMegahertz_ = value;
+    }
+    // Centre in whole MHz of the frequencies the network occupies: what it is drawn around,
+    // overlap-tested and rated by.
+    std::int32_t OccupiedCenterInMegahertz() const {
+        return ChannelRating::Megahertz(channelCenterFrequencyInGigahertz_) +
+               channelBlockOffsetInMegahertz_.value_or(0);
+    }
+
     const QString& ChannelBandwidthRounded() const { return channelBandwidthRounded_; }
     void SetChannelBandwidthRounded(QString value) {
         Assign(channelBandwidthRounded_, std::move(value), "ChannelBandwidthRounded");
@@ -312,6 +329,7 @@ private:
     bool filterApplied_ = false;
     bool notUpdated_ = false;
     std::int32_t channelBandwidth_ = 0;
+    std::optional<std::int32_t> channelBlockOffsetInMegahertz_;
     QString channelBandwidthRounded_;
     QString channelBandwidthRangeString_;
     QString securityString_;

@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>লাইসেন্স</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane একটি মুক্ত সফটওয়্যার, GNU General Public License সংস্করণ ৩ বা তার পরবর্তী যেকোনো সংস্করণের (GPL-3.0-or-later) অধীনে প্রকাশিত, এবং এর কোনো ওয়ারেন্টি নেই।</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane তৈরি হয়েছে Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) এবং SDL 2 (zlib লাইসেন্স) দিয়ে।</translation>

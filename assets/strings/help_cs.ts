@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licence</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane je svobodný software pod licencí GNU General Public License verze 3 nebo jakékoli pozdější verze (GPL-3.0-or-later) a je poskytován bez jakékoli záruky.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane používá Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) a SDL 2 (licence zlib).</translation>

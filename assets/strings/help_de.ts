@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), und wird ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane verwendet Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) und SDL 2 (zlib-Lizenz).</translation>

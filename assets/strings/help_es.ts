@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licencias</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane es software libre bajo la GNU General Public License, versión 3 o cualquier versión posterior (GPL-3.0-or-later), y se ofrece sin ninguna garantía.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane usa Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) y SDL 2 (licencia zlib).</translation>

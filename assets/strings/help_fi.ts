@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Lisenssit</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane on vapaa ohjelma GNU General Public License -lisenssin version 3 tai minkä tahansa myöhemmän version (GPL-3.0-or-later) ehdoin, eikä sillä ole mitään takuuta.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane käyttää Qt:ta (LGPL-3.0), QCorota (MIT), libnl:ää (LGPL-2.1) ja SDL 2:ta (zlib-lisenssi).</translation>

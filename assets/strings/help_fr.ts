@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane est un logiciel libre sous la GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later), fourni sans aucune garantie.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane utilise Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) et SDL 2 (licence zlib).</translation>

@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licenze</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane è software libero distribuito secondo la GNU General Public License, versione 3 o qualsiasi versione successiva (GPL-3.0-or-later), senza alcuna garanzia.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane usa Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) e SDL 2 (licenza zlib).</translation>

@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane は GNU General Public License バージョン 3 またはそれ以降のバージョン (GPL-3.0-or-later) のもとで提供されるフリーソフトウェアで、一切の保証はありません。</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane は Qt (LGPL-3.0)、QCoro (MIT)、libnl (LGPL-2.1)、SDL 2 (zlib ライセンス) を使用しています。</translation>

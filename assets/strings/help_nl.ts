@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licenties</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane is vrije software onder de GNU General Public License, versie 3 of een latere versie (GPL-3.0-or-later), en wordt zonder enige garantie geleverd.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane gebruikt Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) en SDL 2 (zlib-licentie).</translation>

@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licencje</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane jest wolnym oprogramowaniem na licencji GNU General Public License w wersji 3 lub dowolnej późniejszej (GPL-3.0-or-later) i jest dostarczany bez żadnej gwarancji.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane korzysta z Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) i SDL 2 (licencja zlib).</translation>

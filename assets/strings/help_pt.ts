@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>O Tolvane é software livre sob a GNU General Public License, versão 3 ou qualquer versão posterior (GPL-3.0-or-later), e é fornecido sem qualquer garantia.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>O Tolvane usa Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) e SDL 2 (licença zlib).</translation>

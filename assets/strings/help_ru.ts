@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Лицензии</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane — свободная программа, распространяемая на условиях GNU General Public License версии 3 или любой более поздней версии (GPL-3.0-or-later), без каких-либо гарантий.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane использует Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) и SDL 2 (лицензия zlib).</translation>

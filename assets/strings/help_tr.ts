@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>Lisanslar</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane, GNU General Public License sürüm 3 veya sonraki herhangi bir sürüm (GPL-3.0-or-later) altında sunulan özgür bir yazılımdır ve hiçbir garanti vermez.</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane; Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) ve SDL 2 (zlib lisansı) kullanır.</translation>

@@ -7,6 +7,10 @@
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
+    <message id="About.LicenceApp">
+        <source>Tolvane is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), and comes with no warranty.</source>
+        <translation>Tolvane 是自由软件，依据 GNU 通用公共许可证第 3 版或（您可选择的）任何更高版本（GPL-3.0-or-later）发布，不提供任何担保。</translation>
+    </message>
     <message id="About.LicenceParts">
         <source>Tolvane is built with Qt (LGPL-3.0), QCoro (MIT), libnl (LGPL-2.1) and SDL 2 (zlib licence).</source>
         <translation>Tolvane 使用了 Qt (LGPL-3.0)、QCoro (MIT)、libnl (LGPL-2.1) 和 SDL 2 (zlib 许可证)。</translation>

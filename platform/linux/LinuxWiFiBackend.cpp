@@ -108,6 +108,7 @@ void InstallWiFiBackend(Platform& platform, const WiFiBackendChoice& choice) {
     }
     const WiFiBackendDecision decision = DecideWiFiBackend(choice, probe);
     auto status = std::make_shared<WiFiBackendStatus>(decision.description);
+    status->SetReadsChannelWidths(decision.ReadsChannelWidths());
 
     switch (decision.kind) {
     case WiFiBackendKind::Simulated:

@@ -25,6 +25,11 @@ struct WiFiBackendDecision {
     bool nl80211Details = false; // NetworkManager's list enriched with the kernel's view
     QString scenarioPath;        // simulated only; "" is the built-in building
     QString description;         // for the user, as the status and about texts show it
+    // NetworkManager alone says nothing of a channel's width; nl80211's elements and the
+    // scenarios do.
+    bool ReadsChannelWidths() const {
+        return kind != WiFiBackendKind::NetworkManager || nl80211Details;
+    }
 };
 
 WiFiBackendDecision DecideWiFiBackend(const WiFiBackendChoice& choice, const WiFiProbe& probe);

@@ -96,6 +96,7 @@ std::vector<WiFiAvailableNetwork> MergeWithKernelView(std::vector<WiFiAvailableN
         if (!bss.informationElements.isEmpty()) {
             entry.PhyKind = kernelView.PhyKind;
             entry.ChannelWidthInMegahertz = kernelView.ChannelWidthInMegahertz;
+            entry.SecondaryChannelOffset = kernelView.SecondaryChannelOffset;
             entry.SecuritySettings = kernelView.SecuritySettings;
         }
         if (bss.capability != 0) {

@@ -405,7 +405,14 @@ WiFiAvailableNetwork ToAvailableNetwork(const Nl80211Bss& bss) {
         bss.signalDbm ? *bss.signalDbm : DbmFromPercentage(bss.signalPercentage.value_or(0));
     network.SignalBars = SignalBarsFromDbm(network.NetworkRssiInDecibelMilliwatts);
     network.ChannelCenterFrequencyInKilohertz = description.primaryFrequencyMhz * 1000;
-    network.ChannelWidthInMegahertz = description.channelWidthMhz;
+    // Without elements nothing tells the width: leave it unread rather than claim 20 MHz.
+    if (!elements.empty()) {
+        network.ChannelWidthInMegahertz = description.channelWidthMhz;
+        if (description.channelWidthMhz == 40) {
+            const int above = description.centerFrequencyMhz - description.primaryFrequencyMhz;
+            network.SecondaryChannelOffset = above > 0 ? 1 : above < 0 ? -1 : 0;
+        }
+    }
     network.BeaconInterval =
         TimeSpan{std::int64_t{bss.beaconIntervalTu.value_or(0)} * kTimeUnitMicroseconds};
     // TSF counts microseconds since the access point started; a forged huge value must not

@@ -23,6 +23,12 @@ template <typename E> struct EnumName {
     E value;
 };
 
+// Where a 40 MHz network's secondary channel lies, as SecondaryChannelOffset counts it.
+constexpr std::array kSecondarySides{
+    EnumName<std::int32_t>{"above", 1},
+    EnumName<std::int32_t>{"below", -1},
+};
+
 constexpr std::array kPhyKinds{
     EnumName<WiFiPhyKind>{"Unknown", WiFiPhyKind::Unknown},
     EnumName<WiFiPhyKind>{"Fhss", WiFiPhyKind::Fhss},
@@ -453,8 +459,8 @@ private:
     WiFiAvailableNetwork ParseNetwork(const QJsonObject& object, const QString& path,
                                       const WiFiAvailableNetwork* base) const {
         CheckKeys(object, path,
-                  {"ref", "ssid", "bssid", "dbm", "bars", "frequencyMhz", "widthMhz", "phy", "kind",
-                   "wifiDirect", "security", "uptimeS", "beaconTu"});
+                  {"ref", "ssid", "bssid", "dbm", "bars", "frequencyMhz", "widthMhz", "secondary",
+                   "phy", "kind", "wifiDirect", "security", "uptimeS", "beaconTu"});
         WiFiAvailableNetwork network = base ? *base : WiFiAvailableNetwork{};
         if (!base) {
             network.SecuritySettings = NetworkSecuritySettings{NetworkAuthenticationType::Open80211,
@@ -491,6 +497,9 @@ private:
                      QStringLiteral("expected 20, 40, 80, 160 or 320"));
             }
             network.ChannelWidthInMegahertz = static_cast<std::int32_t>(*width);
+        }
+        if (const auto secondary = OptionalEnum(object, path, "secondary", kSecondarySides)) {
+            network.SecondaryChannelOffset = *secondary;
         }
         if (const auto phy = OptionalEnum(object, path, "phy", kPhyKinds)) {
             network.PhyKind = *phy;

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("a":{"ssid":"A","bssid":"0a:1b:2c:3d:4e:5f","dbm":-50,"frequencyMhz":5180,"widthMhz":60})",
                 kAdapter),
             "networks.a.widthMhz: expected 20, 40, 80, 160 or 320"},
+        BadCase{
+            "SecondarySideways",
+            Scenario(
+                R"("a":{"ssid":"A","bssid":"0a:1b:2c:3d:4e:5f","dbm":-50,"frequencyMhz":2437,"widthMhz":40,"secondary":"left"})",
+                kAdapter),
+            "networks.a.secondary: unknown value \"left\" (expected one of above, below)"},
         BadCase{"UnknownReference",
                 Scenario(kNetwork, R"({"id":"w0","timeline":{"scans":[{"networks":["b"]}]}})"),
                 "adapters[0].timeline.scans[0].networks[0]: no network \"b\""},
@@ -220,6 +226,19 @@ TEST(ScenarioFile, ReferencesTakeTheCatalogueValuesAndTheirOverrides) {
     EXPECT_EQ(networks[1].SignalBars, 1); // recomputed from the new dBm
     EXPECT_EQ(networks[1].Ssid, QStringLiteral("Alpha"));
     EXPECT_EQ(networks[1].ChannelCenterFrequencyInKilohertz, 2412000);
+}
+
+TEST(ScenarioFile, AWidthIsReportedOnlyWhereTheFileGivesOne) {
+    const ScanScenario scenario =
+        ParseScanScenario(Scenario(kNetwork, R"({"id":"w0","timeline":{"scans":[{"networks":["a",
+                 {"ref":"a","widthMhz":40,"secondary":"below"}]}]}})"),
+                          QStringLiteral("ok.json"));
+    const auto& networks = scenario.adapters.at(0).scans.at(0).networks;
+    ASSERT_EQ(networks.size(), 2u);
+    EXPECT_EQ(networks[0].ChannelWidthInMegahertz, 0);
+    EXPECT_EQ(networks[0].SecondaryChannelOffset, 0);
+    EXPECT_EQ(networks[1].ChannelWidthInMegahertz, 40);
+    EXPECT_EQ(networks[1].SecondaryChannelOffset, -1);
 }
 
 // The built-in scenario is what a user without Wi-Fi sees: it has to look like a real building.

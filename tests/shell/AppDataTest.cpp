@@ -2,6 +2,9 @@
 #include "fakes/FakeDeviceInfo.h"
 #include "platform/BuildConfig.h"
 
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,28 +96,39 @@ TEST_F(AppDataTest, TheRealDeviceSupportsTheLiveTile) {
     EXPECT_TRUE(AppData::isLiveTileSupportedOnPlatform);
 }
 
-TEST_F(AppDataTest, HelpPagesLieOnTheConfiguredHosts) {
-    const QString help = QString::fromUtf8(platform::build::kHelpSite);
+// Every address the page can open: a shipped page that exists (the checkout's, for this test
+// binary), or a page on the web host a packager configured.
+TEST_F(AppDataTest, EveryHelpAddressOpensAnExistingPage) {
     const struct {
         const QString& page;
-        QString expected;
+        const char* webHost;
+        const char* file;
     } cases[] = {
-        {AppData::websiteMain, help + "/"},
-        {AppData::WebsiteApp, QString::fromUtf8(platform::build::kProductSite)},
-        {AppData::websiteChangelog, help + "/Tolvane/changelog"},
-        {AppData::websiteFaq, help + "/Tolvane/faq"},
-        {AppData::websiteTutorials, help + "/Tolvane/tutorials"},
-        {AppData::websiteErrorMessages, help + "/tolhelp/errmsg"},
-        {AppData::websiteLimitations, help + "/tolhelp/limitations"},
-        {AppData::websiteSettings, help + "/tolhelp/settings"},
-        {AppData::websiteConnect, help + "/tolhelp/connect"},
-        {AppData::websiteLiveTile, help + "/tolhelp/livetile"},
-        {AppData::websiteYoutubeChannel, QString::fromUtf8(platform::build::kVideoChannel)},
+        {AppData::websiteMain, platform::build::kHelpSite, "index.html"},
+        {AppData::WebsiteApp, platform::build::kProductSite, "about.html"},
+        {AppData::websiteChangelog, platform::build::kHelpSite, "changelog.html"},
+        {AppData::websiteFaq, platform::build::kHelpSite, "faq.html"},
+        {AppData::websiteTutorials, platform::build::kHelpSite, "tutorials.html"},
+        {AppData::websiteErrorMessages, platform::build::kHelpSite, "errmsg.html"},
+        {AppData::websiteLimitations, platform::build::kHelpSite, "limitations.html"},
+        {AppData::websiteSettings, platform::build::kHelpSite, "settings.html"},
+        {AppData::websiteConnect, platform::build::kHelpSite, "connect.html"},
+        {AppData::websiteLiveTile, platform::build::kHelpSite, "livetile.html"},
+        {AppData::websiteYoutubeChannel, platform::build::kVideoChannel, "videos.html"},
     };
-    ASSERT_FALSE(help.endsWith('/')) << "the test joins paths to a host without a slash";
+    QSet<QString> seen;
     for (const auto& c : cases) {
-        EXPECT_EQ(c.page, c.expected);
-        EXPECT_TRUE(c.page.startsWith(QStringLiteral("https://"))) << c.page.toStdString();
+        const QUrl url(c.page, QUrl::StrictMode);
+        ASSERT_TRUE(url.isValid()) << c.page.toStdString();
+        EXPECT_FALSE(seen.contains(c.page)) << "two links share " << c.page.toStdString();
+        seen.insert(c.page);
+        if (*c.webHost != '\0') {
+            EXPECT_TRUE(c.page.startsWith(QString::fromUtf8(c.webHost))) << c.page.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(url.isLocalFile()) << c.page.toStdString();
+        EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), QString::fromLatin1(c.file));
+        EXPECT_TRUE(QFileInfo(url.toLocalFile()).isFile()) << c.page.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "companions/LiveTileSummary.h"
 #include "fakes/FakeHttp.h"
 #include "fakes/FakeLiveTile.h"
+#include "fakes/RecordingLauncher.h"
 #include "platform/BuildConfig.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
@@ -14,9 +15,12 @@
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -89,13 +93,16 @@ protected:
         settings.SetValue(key, value);
     }
 
-    void Start() {
+    void Start(const std::function<void(platform::Platform&)>& adjust = {}) {
         Tolvane::MainPageView::PrepareApplication();
         // Everything as the binary has it but the web: these tests reach no internet, and a
         // lookup that waits for its timeout would decide what they see.
         launched_ = Tolvane::Program::Launch(
-            Tolvane::MakeDesktopUiHost(), [](platform::Platform& platform) {
+            Tolvane::MakeDesktopUiHost(), [&adjust](platform::Platform& platform) {
                 platform.http = std::make_shared<fakes::FakeHttp>();
+                if (adjust) {
+                    adjust(platform);
+                }
             });
         window_ = dynamic_cast<Tolvane::AppMainWindow*>(launched_->window.get());
         ASSERT_NE(window_, nullptr);
@@ -465,6 +472,57 @@ TEST_F(AppStartup, ARefusedBackgroundAccessIsAnsweredInTheWindow) {
     EXPECT_FALSE(std::get<bool>(*stored));
     EXPECT_FALSE(Page().EnableLiveTileToggleSwitch->IsOn());
     EXPECT_TRUE(refusing->tasks.empty());
+}
+
+// The help button of the connection notice (the system names the connected network, here one the
+// scans do not see, but not its access point) hands the desktop the shipped page on connecting.
+TEST_F(AppStartup, TheHelpButtonOpensTheShippedPageOnConnecting) {
+    const QString scenario = home_.filePath(QStringLiteral("no-bssid.json"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": 1,
+        "networks": {"home": {"ssid": "Home", "bssid": "a4:2b:b0:11:52:7e", "dbm": -48,
+                              "frequencyMhz": 5180}},
+        "adapters": [{"id": "sim:wlan0",
+                      "connected": {"bssid": "02:00:00:00:00:99", "ssid": "Attic",
+                                    "lanIdentifier": false},
+                      "timeline": {"scans": [{"networks": ["home"]}]}}]})");
+    file.close();
+    const ScopedEnvironment wifi("TOLVANE_WIFI", "simulated:" + scenario.toLocal8Bit());
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    const auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    const QString help = QStringLiteral("ConnectedUnkownErrorMessageButton");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(help)); }, 30000));
+    uidriver::Settle(300);
+    Click(help);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteConnect});
+    const QUrl opened(launcher->launched.front());
+    ASSERT_TRUE(opened.isLocalFile()) << opened.toString().toStdString();
+    EXPECT_TRUE(QFileInfo(opened.toLocalFile()).isFile()) << opened.toString().toStdString();
+}
+
+// The Learn tab opens its menu to the pointer, and the menu's answers item opens the shipped page.
+TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    const auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    // A pointer reaches the tab by moving over it first.
+    QQuickItem* learn = Item(QStringLiteral("ButtonLearn"));
+    ASSERT_TRUE(IsShown(learn));
+    QTest::mouseMove(&Window(), uidriver::SceneRect(learn).center().toPoint());
+    uidriver::Settle(300);
+    Click(QStringLiteral("ButtonLearn"));
+    const QString answers = QStringLiteral("LearnTabMenuFlyoutItemFaq");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(answers)); }));
+    uidriver::Settle(300);
+    Click(answers);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
 }
 
 } // namespace

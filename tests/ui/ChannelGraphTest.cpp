@@ -191,6 +191,68 @@ TEST_F(ChannelGraphTest, ChannelSixIsACurveAtItsPlaceOnTheAxis) {
     EXPECT_NEAR(outline.Points[2].y(), -166.667, 1e-3);
 }
 
+// A network whose width the platform reports is drawn over the block it occupies: its curve
+// starts where the 20 MHz curve of the block's first channel starts and ends where that of its
+// last channel ends, its range text names the block, and its channel number stays the primary
+// channel's, at the primary's place.
+TEST_F(ChannelGraphTest, AReportedWidthIsDrawnOverTheBlockItOccupies) {
+    struct Case {
+        const char* name;
+        int primary, width, secondary;
+        int first, last; // 20 MHz channels at the block's ends (MHz)
+        const char* range;
+    };
+    const Case cases[] = {
+        {"80 on 36", 5180, 80, 0, 5180, 5240, "(5.170-5.250)"},
+        {"80 on 48", 5240, 80, 0, 5180, 5240, "(5.170-5.250)"},
+        {"40 on 40", 5200, 40, 0, 5180, 5200, "(5.170-5.210)"},
+        {"160 on 36", 5180, 160, 0, 5180, 5320, "(5.170-5.330)"},
+        {"80 on 157", 5785, 80, 0, 5745, 5805, "(5.735-5.815)"},
+        {"40 on 6, secondary below", 2437, 40, -1, 2417, 2437, "(2.407-2.447)"},
+        {"40 on 1, secondary above", 2412, 40, 1, 2412, 2432, "(2.402-2.442)"},
+        {"20 on 6", 2437, 20, 0, 2437, 2437, "(2.427-2.447)"},
+        {"no width read", 2437, 0, 0, 2437, 2437, "(2.427-2.447)"},
+    };
+    const auto made = [this](int megahertz, int width, int secondary) {
+        auto row = Row("N", "AA:00:00:00:00:01", 0, 0.0, -50, megahertz < 3000);
+        platform::WiFiAvailableNetwork entry;
+        entry.ChannelCenterFrequencyInKilohertz = megahertz * 1000;
+        entry.ChannelWidthInMegahertz = width;
+        entry.SecondaryChannelOffset = secondary;
+        model->ApplyChannel(*row, entry, QStringLiteral("US"));
+        return row;
+    };
+    // Left and right ends of the only curve, and where its channel number stands.
+    struct Span {
+        double left, right, label;
+    };
+    const auto span = [this](const std::shared_ptr<NetworkItem>& row) {
+        in.networks = {row};
+        in.settings.frequencyIsLowBand = row->IsLowBand();
+        const shapes::Group content = Content();
+        const auto& curve = std::get<shapes::Group>(content.Children.at(0));
+        const auto& area = std::get<shapes::Path>(curve.Children.at(0));
+        const auto& bezier = std::get<shapes::QuadraticBezierSegment>(area.Segments.at(0));
+        const shapes::Text* label =
+            FindText(content.Children, QString::number(row->ChannelNumber()));
+        return Span{curve.Offset.x() + area.StartPoint.x(), curve.Offset.x() + bezier.Point2.x(),
+                    label ? label->Position.x() : -1.0};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = made(c.primary, c.width, c.secondary);
+        EXPECT_EQ(row->ChannelBandwidthRangeString(), QString::fromLatin1(c.range));
+        EXPECT_EQ(row->ChannelNumber(), (c.primary - (c.primary < 3000 ? 2407 : 5000)) / 5);
+        EXPECT_EQ(row->ChannelBandwidthRounded(), QString::number(c.width == 0 ? 20 : c.width));
+        const Span drawn = span(row);
+        const Span first = span(made(c.first, 20, 0));
+        const Span last = span(made(c.last, 20, 0));
+        EXPECT_NEAR(drawn.left, first.left, 1e-6);
+        EXPECT_NEAR(drawn.right, last.right, 1e-6);
+        EXPECT_NEAR(drawn.label, span(made(c.primary, 20, 0)).label, 1e-6);
+    }
+}
+
 // ---- The dBm grid ----
 
 struct GridCase {

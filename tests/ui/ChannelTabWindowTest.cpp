@@ -23,10 +23,13 @@
 #include <QQuickView>
 #include <QSet>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,7 +44,8 @@ using uidriver::WaitUntil;
 // gives; the page has scanned a few times when it is handed over.
 class ChannelTabWindow {
 public:
-    explicit ChannelTabWindow(const std::map<QString, bool>& switches, bool dark = false) {
+    explicit ChannelTabWindow(const std::map<QString, bool>& switches, bool dark = false,
+                              const std::map<QString, QString>& texts = {}) {
         Tolvane::MainPageView::PrepareApplication();
         auto scheduler = std::make_shared<platform::QtScheduler>();
         platform_.scheduler = scheduler;
@@ -61,6 +65,9 @@ public:
             dark ? QStringLiteral("Dark") : QStringLiteral("Light");
         for (const auto& [key, on] : switches) {
             settings_->values[key] = on;
+        }
+        for (const auto& [key, text] : texts) {
+            settings_->values[key] = text;
         }
         app_ = std::make_unique<Tolvane::App>(platform_);
         window_ = std::make_unique<Tolvane::AppMainWindow>(platform_, dialogs_);
@@ -100,6 +107,16 @@ public:
     ChannelTabWindow& operator=(const ChannelTabWindow&) = delete;
 
     Tolvane::MainPage& Page() { return *window_->Page(); }
+
+    // A click on the channel tab's button, as a user makes it; whether the tab then shows.
+    bool ClickChannelTab() {
+        QQuickItem* tab = FindItem(View(), QStringLiteral("ButtonChannels"));
+        if (tab == nullptr) {
+            return false;
+        }
+        Click(View(), tab);
+        return WaitUntil([this] { return Page().tabKind == QLatin1String("channel"); }, 5000);
+    }
     QQuickView& View() { return window_->View()->Window(); }
 
     // Drawn curves or lines: the curves layer holds more than its frame and the text that no
@@ -183,6 +200,88 @@ INSTANTIATE_TEST_SUITE_P(Views, ChannelTabScreenshotTest,
                              return name.remove(QLatin1Char('-')).toStdString();
                          });
 
+// Columns of one pixel row of the image, from x0 to x1, in runs that differ from the
+// background colour: where the curves' areas lie.
+std::vector<std::pair<int, int>> TintedRuns(const QImage& image, int y, int x0, int x1,
+                                            QColor background) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int x = x0; x <= x1 + 1; ++x) {
+        bool tinted = false;
+        if (x <= x1) {
+            const QColor c = image.pixelColor(x, y);
+            tinted = std::abs(c.red() - background.red()) +
+                         std::abs(c.green() - background.green()) +
+                         std::abs(c.blue() - background.blue()) >
+                     24;
+        }
+        if (tinted && start < 0) {
+            start = x;
+        } else if (!tinted && start >= 0) {
+            runs.emplace_back(start, x - 1);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// On the building's 5 GHz band, with the list filtered down to one 20 MHz network: the
+// connected network, 80 MHz wide on channel 36, is drawn four times as wide as the 20 MHz one
+// on channel 149, over channels 36 to 48, as the model gives it and as the window shows it.
+TEST(ChannelTabWidthTest, EightyMegahertzCurvesAreFourTimesAsWideAsTwentyMegahertzOnes) {
+    ChannelTabWindow window({{QStringLiteral("frequencyIsLowBand"), false},
+                             {QStringLiteral("showNetworkId"), false},
+                             {QStringLiteral("hideRatingPane"), true},
+                             {QStringLiteral("rememberFilters"), true}},
+                            false, {{QStringLiteral("filterSsidValue"), QStringLiteral("BRAVIA")}});
+    Tolvane::MainPage& page = window.Page();
+    QQuickView& view = window.View();
+    ASSERT_TRUE(window.ClickChannelTab());
+
+    // The curves of the model's drawing: the connected network's and the TV's.
+    std::vector<double> widths;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            widths.clear();
+            const auto& children = page.GridParabolas->Children();
+            const auto* content = children.empty()
+                                      ? nullptr
+                                      : std::get_if<platform::ui::shapes::Group>(&children.front());
+            for (const auto& shape :
+                 content ? content->Children : std::vector<platform::ui::shapes::Shape>{}) {
+                if (const auto* curve = std::get_if<platform::ui::shapes::Group>(&shape)) {
+                    const auto& area = std::get<platform::ui::shapes::Path>(curve->Children.at(0));
+                    widths.push_back(-2.0 * area.StartPoint.x());
+                }
+            }
+            return widths.size() == 2;
+        },
+        15000));
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_NEAR(widths[0] / widths[1], 82.0 / 22.0, 1e-6) << "drawn widths: channel width + 2";
+    Settle(800);
+
+    const QImage image = view.grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QDir(QStringLiteral(TOLVANE_SCREENSHOT_DIR))
+                               .filePath(QStringLiteral("channel-widths.png"))));
+    QQuickItem* layer = FindItem(view, QStringLiteral("GridParabolas"));
+    ASSERT_NE(layer, nullptr);
+    const qreal ratio = image.width() / static_cast<qreal>(view.width());
+    const QPointF origin = layer->mapToScene(QPointF(0, 0)) * ratio;
+    // Three pixels above the bottom line the areas are nearly as wide as they are drawn.
+    const int y = static_cast<int>(origin.y() - 3 * ratio);
+    const int x0 = static_cast<int>(origin.x()) + 1;
+    const int x1 = static_cast<int>(origin.x() + layer->width() * ratio) - 2;
+    const QColor background = image.pixelColor(x1, static_cast<int>(origin.y() - 200 * ratio));
+    const auto runs = TintedRuns(image, y, x0, x1, background);
+    ASSERT_EQ(runs.size(), 2u) << "two curves side by side";
+    const double wide = runs[0].second - runs[0].first + 1;
+    const double narrow = runs[1].second - runs[1].first + 1;
+    EXPECT_NEAR(wide / narrow, 82.0 / 22.0, 0.35);
+    EXPECT_NEAR(wide, widths[0] * ratio, 6.0 * ratio);
+}
+
 // A user clicks the channel tab, switches the graph between curves and lines over time, then
 // clicks the rating pane's button: the pane opens over the graph with the rating of every
 // channel, a second click closes it again, and its minimise label turns it into a strip.
@@ -192,10 +291,7 @@ TEST(ChannelTabInputTest, ClicksSwitchTheGraphAndOpenTheRatingPane) {
     Tolvane::MainPage& page = window.Page();
     QQuickView& view = window.View();
 
-    QQuickItem* tab = FindItem(view, QStringLiteral("ButtonChannels"));
-    ASSERT_NE(tab, nullptr);
-    Click(view, tab);
-    EXPECT_TRUE(WaitUntil([&] { return page.tabKind == QLatin1String("channel"); }, 5000));
+    ASSERT_TRUE(window.ClickChannelTab());
     EXPECT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
     // The command bar's view button turns the curves into lines over time, and back.
     QQuickItem* viewButton = FindItem(view, QStringLiteral("appBarButtonView"));

@@ -6,7 +6,9 @@
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 
+#include <QSet>
 #include <QSysInfo>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -73,11 +75,36 @@ TEST_F(HelpFixture, EveryLinkOpensItsHelpPage) {
         links[i].first();
         ASSERT_EQ(launcher->launched.size(), i + 1) << links[i].second.toStdString();
         EXPECT_EQ(launcher->launched.back(), links[i].second);
-        EXPECT_TRUE(launcher->launched.back().startsWith(QLatin1String("https://")));
+        const QUrl opened(launcher->launched.back());
+        EXPECT_TRUE(opened.isLocalFile() || opened.scheme() == QLatin1String("https"))
+            << opened.toString().toStdString();
     }
     // The changelog command of the what's-new dialog opens the same page.
     p.CommandInvokedHandler(platform::UICommand{QString(), QStringLiteral("Open changelog")});
     EXPECT_EQ(launcher->launched.back(), AppData::websiteChangelog);
+}
+
+// The help pages' menu items are told apart by their names; each one's address is its tool tip.
+TEST_F(HelpFixture, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    using Tolvane::AppData;
+    const std::vector<std::pair<platform::ui::MenuFlyoutItem*, QString>> items = {
+        {p.LearnTabMenuFlyoutSubItemResourcesConnect, AppData::websiteConnect},
+        {p.LearnTabMenuFlyoutSubItemResourcesErrmsg, AppData::websiteErrorMessages},
+        {p.LearnTabMenuFlyoutSubItemResourcesLimitations, AppData::websiteLimitations},
+        {p.LearnTabMenuFlyoutSubItemResourcesLiveTile, AppData::websiteLiveTile},
+        {p.LearnTabMenuFlyoutSubItemResourcesSettings, AppData::websiteSettings},
+    };
+    QSet<QString> names;
+    for (const auto& [item, address] : items) {
+        EXPECT_EQ(item->ToolTip(), address);
+        EXPECT_NE(item->Text(), address);
+        EXPECT_FALSE(item->Text().isEmpty()) << address.toStdString();
+        names.insert(item->Text());
+    }
+    EXPECT_EQ(names.size(), items.size());
 }
 
 const Facts kDevice{

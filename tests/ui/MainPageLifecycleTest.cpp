@@ -2,6 +2,7 @@
 
 #include "platform/Launcher.h"
 #include "platform/WiFiBackend.h"
+#include "platform/WiFiBackendStatus.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -218,6 +219,26 @@ TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {
     EXPECT_TRUE(p.AvailableNetworksTextBlock->Text().startsWith(QLatin1String("AVAILABLE")));
     EXPECT_EQ(p.timer->Interval(), milliseconds{10 * p.delayInMsNormal});
     EXPECT_EQ(dialogs->ShownCount(), 0U);
+}
+
+// The building's connected network works 80 MHz wide on channel 36: the dashboard names the
+// primary channel and the block it occupies, and no notice claims the width cannot be read.
+TEST_F(StartedPageFixture, TheDashboardShowsTheWidthTheBackendReads) {
+    auto status = std::make_shared<platform::WiFiBackendStatus>(QStringLiteral("simulated"));
+    status->SetReadsChannelWidths(true);
+    platform.wifiBackend = status;
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    RunUntil([&] {
+        p.NetworkDetailUpdater(true);
+        return p.AnalyzeSsid->Text() == QLatin1String("Lindqvist-Home");
+    });
+    EXPECT_EQ(p.AnalyzeChannelNumber->Text(), QStringLiteral("36"));
+    EXPECT_EQ(p.AnalyzeChannelFrequency->Text(), QStringLiteral("5.180"));
+    EXPECT_EQ(p.AnalyzeChannelFrequencyRange->Text(), QStringLiteral("(5.170-5.250)"));
+    EXPECT_EQ(p.AnalyzeChannelBandwidth->Text(), QStringLiteral("80"));
+    EXPECT_EQ(p.ConnectedDetailsBandwidthErrorMessage->Text(), QString());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PageTestPlatform.h"
 
+#include "platform/WiFiBackendStatus.h"
+
 #include <functional>
 
 namespace {
@@ -79,6 +81,37 @@ INSTANTIATE_TEST_SUITE_P(
             [](MainPage& p) { return p.appBarButtonDashboardMode; },
             [](MainPage& p) { return p.DashboardCircleModeSign->Text() == QLatin1String("/"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The notice that every width is a guess is there only while it is true: without a backend
+// that reads widths (or without any backend status) it shows on the dashboard and, while
+// frequencies are shown, in the rating pane.
+TEST_F(PageFixture, TheWidthNoticeShowsOnlyWhileWidthsCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::optional<bool> readsWidths; // none: no backend status
+        bool notice;
+    };
+    const Case cases[] = {{"NetworkManager alone", false, true},
+                          {"nl80211 details", true, false},
+                          {"no backend status", std::nullopt, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.wifiBackend.reset();
+        if (c.readsWidths) {
+            platform.wifiBackend = std::make_shared<platform::WiFiBackendStatus>("backend");
+            platform.wifiBackend->SetReadsChannelWidths(*c.readsWidths);
+        }
+        Store(QStringLiteral("frequencyIsVisible"), true);
+        auto& p = MakePage();
+        p.OnNavigatedTo();
+        EXPECT_EQ(p.RatingPaneChannelBandwidthErrorGrid->Visibility(),
+                  c.notice ? Visibility::Visible : Visibility::Collapsed);
+        EXPECT_EQ(p.ConnectedDetailsBandwidthErrorMessage->Text().contains(
+                      QLatin1String("cannot be read")),
+                  c.notice);
+        page.reset();
+    }
+}
 
 struct FaceCase {
     const char* name;

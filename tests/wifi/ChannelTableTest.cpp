@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace {
 
+using Connectivity::WiFi::ChannelBlock;
 using Connectivity::WiFi::ChannelTable;
 
 struct ChannelCase {
@@ -222,6 +224,56 @@ TEST(ChannelTable, EveryUnknownTextGetsTheFullPlan) {
         }
     }
     EXPECT_EQ(ChannelTable::RegionCodes().size(), 18U);
+}
+
+// The block a network occupies, from what the platform reports: the primary channel, the width
+// and, on 2.4 GHz, the side of the secondary channel.
+TEST(ChannelTable, BlocksFollowTheBandsChannelPlan) {
+    const ChannelTable table;
+    struct Case {
+        const char* name;
+        int primary, width, offset;
+        int centre, bandwidth;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"no width read: the table's guess", 2437, 0, 0, 2437, 22, false},
+        {"no width read on a bonded centre", 5210, 0, 0, 5210, 82, false},
+        {"20 MHz where the table guesses 40", 5190, 20, 0, 5190, 22, true},
+        {"HT40 above", 2412, 40, 1, 2422, 42, true},
+        {"HT40 below", 2437, 40, -1, 2427, 42, true},
+        {"HT40 unsaid: above", 2437, 40, 0, 2447, 42, true},
+        {"HT40 unsaid, no room above channel 13", 2462, 40, 0, 2452, 42, true},
+        {"channel 14 does not bond", 2484, 40, 1, 2484, 22, false},
+        {"2.4 GHz has no 80 MHz", 2437, 80, 0, 2437, 22, false},
+        {"40 on 36", 5180, 40, 0, 5190, 42, true},
+        {"40 on 40: the plan's pair wins over a wrong side", 5200, 40, 1, 5190, 42, true},
+        {"80 on 36", 5180, 80, 0, 5210, 82, true},
+        {"80 on 48", 5240, 80, 0, 5210, 82, true},
+        {"160 on 64", 5320, 160, 0, 5250, 162, true},
+        {"80 on 100", 5500, 80, 0, 5530, 82, true},
+        {"40 on 144", 5720, 40, 0, 5710, 42, true},
+        {"80 on 149", 5745, 80, 0, 5775, 82, true},
+        {"80 on 161", 5805, 80, 0, 5775, 82, true},
+        {"40 on 165", 5825, 40, 0, 5835, 42, true},
+        {"160 on 149", 5745, 160, 0, 5815, 162, true},
+        {"5 GHz has no 320 MHz", 5180, 320, 0, 5180, 22, false},
+        {"4.9 GHz does not bond", 4920, 40, 0, 4920, 22, false},
+        {"80 on 6 GHz channel 1", 5955, 80, 0, 5985, 82, true},
+        {"160 on 6 GHz channel 93", 6415, 160, 0, 6345, 162, true},
+        {"320 on 6 GHz channel 37", 6135, 320, 0, 6105, 322, true},
+        {"a width no standard has", 5180, 30, 0, 5180, 22, false},
+        {"a negative width", 5180, -80, 0, 5180, 22, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChannelBlock block = table.GetChannelBlock(c.primary, c.width, c.offset);
+        EXPECT_EQ(block.centreMhz, c.centre);
+        EXPECT_EQ(block.channelBandwidth, c.bandwidth);
+        EXPECT_EQ(block.widthReported, c.reported);
+        EXPECT_EQ(block.OffsetFrom(c.primary),
+                  c.reported ? std::optional<std::int32_t>(c.centre - c.primary) : std::nullopt);
+    }
 }
 
 } // namespace

@@ -326,3 +326,56 @@ TEST_F(NetworkDataChannelsTest, ViewSwitchesReachRowsItemsAndTheConnectedRecord)
 }
 
 } // namespace
+
+// Rows made from scan entries that report their width: a 20 MHz row rates as the worked example
+// does, a bonded one over every channel of the block it occupies, whichever of them is its
+// primary.
+TEST_F(NetworkDataChannelsTest, AReportedWidthRatesTheChannelsItOccupies) {
+    const auto rate = [this](int megahertz, int width, bool lowBand) {
+        auto row = std::make_shared<NetworkItem>();
+        row->SetBssid(QStringLiteral("00:11:22:33:44:55"));
+        row->SetNetworkRssiInDecibelMilliwatts(-70.0);
+        platform::WiFiAvailableNetwork entry;
+        entry.ChannelCenterFrequencyInKilohertz = megahertz * 1000;
+        entry.ChannelWidthInMegahertz = width;
+        model->ApplyChannel(*row, entry, QStringLiteral("CH"));
+        const ObservableList<ChannelItem>& list =
+            lowBand ? model->channelItemsAllLow : model->channelItemsAllHigh;
+        const std::size_t count = static_cast<std::size_t>(list.Count());
+        std::vector<std::int32_t> halfWidths;
+        for (const auto& item : list) {
+            halfWidths.push_back(item->ChannelBandwidth() / 2);
+        }
+        return QCoro::waitFor(model->CalculateRating(std::vector<double>(count, 100.0), halfWidths,
+                                                     -60.0, lowBand, row));
+    };
+    model->ChangeRegion("CH"); // 2.4 GHz channels 1 to 13; 36 to 64 and 149 to 165, 20 MHz apart
+
+    EXPECT_EQ(rate(2437, 20, true),
+              (std::vector<double>{100, 68, 36, 36, 36, 36, 36, 36, 36, 68, 100, 100, 100}));
+
+    struct Case {
+        const char* name;
+        int megahertz, width;
+        std::vector<int> stars; // channels 36, 40, ..., 64, then 149 to 165 keep 10
+    };
+    const Case cases[] = {
+        {"20 MHz on 36", 5180, 20, {4, 7, 10, 10, 10, 10, 10, 10}},
+        {"80 MHz on 36", 5180, 80, {4, 4, 4, 4, 7, 10, 10, 10}},
+        {"80 MHz on 48: the same block", 5240, 80, {4, 4, 4, 4, 7, 10, 10, 10}},
+        {"40 MHz on 48", 5240, 40, {10, 7, 4, 4, 7, 10, 10, 10}},
+    };
+    model->isFullStars = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> scores = rate(c.megahertz, c.width, false);
+        model->GetRatingHigh(scores, true, 165);
+        ASSERT_EQ(model->channelItemsAllHigh.Count(), 13);
+        for (qsizetype i = 0; i < model->channelItemsAllHigh.Count(); ++i) {
+            const ChannelItem& item = *model->channelItemsAllHigh[i];
+            const std::size_t k = static_cast<std::size_t>(i);
+            EXPECT_EQ(item.Rating(), Text(k < c.stars.size() ? c.stars[k] : 10))
+                << "channel " << item.ChannelNumber();
+        }
+    }
+}

@@ -284,6 +284,46 @@ TEST_F(MergeTest, NeighboursOverlapTheConnectedChannel) {
     }
 }
 
+// With the widths the platform reports, overlapping is tested over the blocks the networks
+// occupy: a bonded channel's block around its centre, on 2.4 GHz on the side of its secondary
+// channel.
+TEST_F(MergeTest, ReportedWidthsOverlapOverTheBlocksTheyOccupy) {
+    const auto wide = [](WiFiAvailableNetwork entry, int width, int secondary = 0) {
+        entry.ChannelWidthInMegahertz = width;
+        entry.SecondaryChannelOffset = secondary;
+        return entry;
+    };
+    struct Case {
+        const char* name;
+        WiFiAvailableNetwork connected;
+        WiFiAvailableNetwork entry;
+        bool overlapping;
+    };
+    const auto home80 = wide(Ap("00:11:22:33:44:55", "Home", -40, 5180), 80); // 5170 to 5250
+    const auto home1 = wide(Ap("00:11:22:33:44:55", "Home", -40, 2412), 20);  // 2402 to 2422
+    const Case cases[] = {
+        {"20 MHz on 48, inside the 80 MHz block of 36", home80,
+         wide(Ap("66:77:88:99:aa:bb", "Cafe", -60, 5240), 20), true},
+        {"a width not read on 48", home80, Ap("66:77:88:99:aa:bb", "Cafe", -60, 5240), true},
+        {"20 MHz on 64, beyond the block", home80,
+         wide(Ap("66:77:88:99:aa:bb", "Cafe", -60, 5320), 20), false},
+        {"80 MHz on 100", home80, wide(Ap("66:77:88:99:aa:bb", "Cafe", -60, 5500), 80), false},
+        {"40 MHz on 9 reaching down to channel 5", home1,
+         wide(Ap("66:77:88:99:aa:bb", "Cafe", -60, 2452), 40, -1), true},
+        {"40 MHz on 9 reaching up to channel 13", home1,
+         wide(Ap("66:77:88:99:aa:bb", "Cafe", -60, 2452), 40, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ResetCollections();
+        ConnectTo(c.connected);
+        Call(Report({c.entry}));
+        const Row row = RowOf(*c.entry.Bssid);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->IsOverlapping(), c.overlapping);
+    }
+}
+
 TEST_F(MergeTest, SignalOfTheConnectedNetwork) {
     const auto entries = Neighbourhood();
     const auto report = Report(entries);

@@ -19,6 +19,8 @@ TEST(LinuxWiFiBackendTest, ChoiceByWhatTheMachineOffers) {
         K kind;
         bool details;
         const char* description;
+        // The width notice goes with the backends that cannot read widths.
+        bool readsWidths = true;
     };
     const std::vector<Case> cases = {
         {"NetworkManager and the kernel",
@@ -32,7 +34,8 @@ TEST(LinuxWiFiBackendTest, ChoiceByWhatTheMachineOffers) {
          {true, false, true},
          K::NetworkManager,
          false,
-         "NetworkManager"},
+         "NetworkManager",
+         false},
         {"the kernel alone",
          automatic,
          {false, true, true},
@@ -83,6 +86,7 @@ TEST(LinuxWiFiBackendTest, ChoiceByWhatTheMachineOffers) {
         EXPECT_EQ(decision.nl80211Details, c.details);
         EXPECT_EQ(decision.description, QString::fromUtf8(c.description));
         EXPECT_EQ(decision.scenarioPath, c.choice.scenarioPath);
+        EXPECT_EQ(decision.ReadsChannelWidths(), c.readsWidths);
     }
 }
 
@@ -105,4 +109,5 @@ TEST(LinuxWiFiBackendTest, SimulationIsInstalledWithItsDescription) {
     ASSERT_NE(platform.wifiBackend, nullptr);
     EXPECT_EQ(platform.wifiBackend->Text(),
               QStringLiteral("simulated building (chosen by TOLVANE_WIFI)"));
+    EXPECT_TRUE(platform.wifiBackend->ReadsChannelWidths());
 }

@@ -1,4 +1,6 @@
 #include "platform/linux/Nl80211Scan.h"
+#include "platform/linux/InformationElements.h"
+#include "wifi/ChannelTable.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -218,4 +220,54 @@ TEST(Nl80211ScanTest, MacAddressText) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseMac(QString::fromLatin1(bad)).has_value());
     }
+}
+
+// What the kernel's view hands the app (primary channel, width, secondary side) places every
+// captured access point on the block its own elements announce as its centre: the app's
+// channel plan and the elements agree, also where the primary is not a block's lowest channel
+// (FreeOWE on 44) and for 40 MHz on 2.4 GHz.
+TEST(Nl80211ScanTest, CapturedAccessPointsOccupyTheBlockTheyAnnounce) {
+    QFile file(QStringLiteral(TOLVANE_REALDATA_DIR "/ie-samples.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Connectivity::WiFi::ChannelTable table;
+    int bonded = 0;
+    for (const QJsonValue value : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject sample = value.toObject();
+        const QJsonObject expect = sample.value(QStringLiteral("expect")).toObject();
+        const QString band = expect.value(QStringLiteral("band_ghz")).toString();
+        const int channel = expect.value(QStringLiteral("primary_channel")).toInt();
+        if (channel == 0 || (band != QLatin1String("2.4") && band != QLatin1String("5"))) {
+            continue;
+        }
+        SCOPED_TRACE(expect.value(QStringLiteral("ssid")).toString().toStdString());
+        Nl80211Bss bss;
+        bss.capability = 0x0011;
+        bss.frequencyMhz = band == QLatin1String("2.4") ? 2407 + 5 * channel : 5000 + 5 * channel;
+        bss.informationElements =
+            QByteArray::fromHex(sample.value(QStringLiteral("hex")).toString().toLatin1());
+        const ie::BssDescription description = ie::DescribeBss(
+            bss.capability, bss.frequencyMhz,
+            ie::Bytes(reinterpret_cast<const std::uint8_t*>(bss.informationElements.constData()),
+                      static_cast<std::size_t>(bss.informationElements.size())));
+
+        const WiFiAvailableNetwork network = ToAvailableNetwork(bss);
+        EXPECT_EQ(network.ChannelWidthInMegahertz,
+                  expect.value(QStringLiteral("channel_width_mhz")).toInt());
+        const Connectivity::WiFi::ChannelBlock block =
+            table.GetChannelBlock(network.ChannelCenterFrequencyInKilohertz / 1000,
+                                  network.ChannelWidthInMegahertz, network.SecondaryChannelOffset);
+        EXPECT_TRUE(block.widthReported);
+        EXPECT_EQ(block.centreMhz, description.centerFrequencyMhz);
+        EXPECT_EQ(block.channelBandwidth, network.ChannelWidthInMegahertz + 2);
+        bonded += network.ChannelWidthInMegahertz > 20 ? 1 : 0;
+    }
+    EXPECT_GE(bonded, 6) << "the captured bonded channels went missing";
+}
+
+TEST(Nl80211ScanTest, NoElementsTellNoWidth) {
+    Nl80211Bss bss;
+    bss.frequencyMhz = 5180;
+    const WiFiAvailableNetwork network = ToAvailableNetwork(bss);
+    EXPECT_EQ(network.ChannelWidthInMegahertz, 0);
+    EXPECT_EQ(network.SecondaryChannelOffset, 0);
 }

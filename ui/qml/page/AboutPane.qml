@@ -112,6 +112,11 @@ SplitViewRenderer {
                 Layout.topMargin: 12
             }
             StaticText {
+                key: "About.LicenceApp"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            StaticText {
                 key: "About.LicenceParts"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

@@ -237,6 +237,8 @@ GridRenderer {
                 RunRenderer {
                     objectName: "ConnectedDetailsBandwidthErrorMessage"
                     textStyle: "caption"
+                    // Empty while the backend reads widths: then it takes no line.
+                    visible: text !== ""
                 }
                 Caption {
                     key: "Analyze.PhyKind"
