@@ -200,6 +200,7 @@ void BM_ChannelGraphRedrawWhole(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChannelGraphRedrawWhole)
+    ->MeasureProcessCPUTime() // the rasteriser spreads its fills over threads
     ->Arg(0)
     ->Arg(1)
     ->ArgName("allShown")
@@ -226,6 +227,7 @@ void BM_ChannelGraphRedrawOneRow(benchmark::State& state) {
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChannelGraphRedrawOneRow)
+    ->MeasureProcessCPUTime() // the rasteriser spreads its fills over threads
     ->Arg(0)
     ->Arg(1)
     ->ArgName("allShown")

@@ -18,6 +18,11 @@ namespace platform::ui {
 
 namespace {
 
+// More changed shapes than this make a change of the whole drawing.
+constexpr int kChangedShapesLimit = 200;
+// Around any drawing, yet in whole pixels of an int.
+const QRectF kEverywhere(-1e7, -1e7, 2e7, 2e7);
+
 QPen PenOf(const platform::Brush& stroke, double thickness,
            const std::vector<double>& dashes = {}) {
     if (!stroke || !(thickness > 0.0)) {
@@ -177,8 +182,12 @@ private:
 // Adds to `area` where the lists `before` and `after`, drawn at `offset`, differ. A list that
 // gained or lost shapes is compared around the common beginning and end, so that a curve that
 // comes or goes does not mark every later one as changed.
+//
+// `budget` counts down the changed shapes: past it the change is taken for all of the drawing,
+// as finding each shape's bounds would cost more than the repaint it could save.
 void AddChanges(BoundsFinder& bounds, const std::vector<shapes::Shape>& before,
-                const std::vector<shapes::Shape>& after, QPointF offset, QRectF& area) {
+                const std::vector<shapes::Shape>& after, QPointF offset, QRectF& area,
+                int& budget) {
     const std::size_t common = std::min(before.size(), after.size());
     std::size_t head = 0;
     while (head < common && before[head] == after[head]) {
@@ -192,12 +201,15 @@ void AddChanges(BoundsFinder& bounds, const std::vector<shapes::Shape>& before,
     const std::size_t beforeCount = before.size() - head - tail;
     const std::size_t afterCount = after.size() - head - tail;
     const auto add = [&](const shapes::Shape& shape) {
+        if (--budget < 0) {
+            return;
+        }
         const QRectF r = bounds(shape);
         if (!r.isNull()) {
             area = area.united(r.translated(offset));
         }
     };
-    for (std::size_t i = 0; i < std::max(beforeCount, afterCount); ++i) {
+    for (std::size_t i = 0; i < std::max(beforeCount, afterCount) && budget >= 0; ++i) {
         const shapes::Shape* was = i < beforeCount ? &before[head + i] : nullptr;
         const shapes::Shape* is = i < afterCount ? &after[head + i] : nullptr;
         if (was != nullptr && is != nullptr && beforeCount == afterCount) {
@@ -209,7 +221,7 @@ void AddChanges(BoundsFinder& bounds, const std::vector<shapes::Shape>& before,
             if (wasGroup != nullptr && isGroup != nullptr && wasGroup->Offset == isGroup->Offset &&
                 wasGroup->Opacity == isGroup->Opacity) {
                 AddChanges(bounds, wasGroup->Children, isGroup->Children, offset + wasGroup->Offset,
-                           area);
+                           area, budget);
                 continue;
             }
         }
@@ -377,6 +389,10 @@ void ShapePainter::PanelChanged() {
     if (area.isEmpty()) {
         return;
     }
+    if (area.contains(QRectF(-overflow_, -overflowTop(), width(), height()))) {
+        update();
+        return;
+    }
     // Whole pixels, and one more around for the antialiased edge of what the area cuts.
     update(area.translated(overflow_, overflowTop()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
@@ -426,7 +442,8 @@ void ShapePainter::paint(QPainter* painter) {
     QRectF area;
     if (painter->hasClipping()) {
         area = painter->clipBoundingRect();
-        if (area.contains(QRectF(-overflow_, -overflowTop(), width(), height()))) {
+        // Over most of the item, finding the shapes to leave out costs more than it saves.
+        if (area.width() * area.height() > width() * height() / 2.0) {
             area = QRectF();
         }
     }
@@ -454,8 +471,9 @@ QRectF ShapePainter::ChangedArea(const std::vector<shapes::Shape>& before,
     }
     BoundsFinder bounds(QFont(), iconFamily);
     QRectF area;
-    AddChanges(bounds, before, after, QPointF(), area);
-    return area;
+    int budget = kChangedShapesLimit;
+    AddChanges(bounds, before, after, QPointF(), area, budget);
+    return budget < 0 ? kEverywhere : area;
 }
 
 } // namespace platform::ui

@@ -56,7 +56,8 @@ public:
                      const QRectF& area = QRectF());
 
     // The area where two display lists draw differently, in the shapes' coordinates: the
-    // bounds of each shape that differs, before and after. Empty for equal lists.
+    // bounds of each shape that differs, before and after; around everything when very many
+    // differ. Empty for equal lists.
     static QRectF ChangedArea(const std::vector<shapes::Shape>& before,
                               const std::vector<shapes::Shape>& after, const QString& iconFamily);
 
