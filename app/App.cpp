@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "platform/AppLifetime.h"
+#include "platform/Logging.h"
 #include "platform/StringResources.h"
 #include "shell/AppData.h"
 
@@ -187,6 +188,8 @@ QCoro::Task<> App::OnBackgroundActivated(BackgroundActivatedEventArgs args) {
         }
     } catch (...) {
         // A failed tile refresh or removal leaves the tile as it was; the activation still ends.
+        platform::LogFailure(platform::lcTile(), QtWarningMsg, "a background tile task failed",
+                             platform::CurrentFailure());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
 #include "platform/BackgroundTasks.h"
+#include "platform/BuildConfig.h"
 #include "platform/DeviceInfo.h"
 #include "platform/DialogTracker.h"
 #include "platform/EmailManager.h"
@@ -21,6 +22,7 @@
 #include "platform/linux/BackgroundTriggers.h"
 #include "platform/linux/LinuxWiFiBackend.h"
 #include "platform/linux/ScreenSaverDisplayRequest.h"
+#include "platform/linux/SingleInstance.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 
@@ -77,14 +79,13 @@ void Report(const QString& text) {
     QTextStream(stderr) << text << '\n';
 }
 
-// A settings file that cannot be written is said once (the container calls this only when writes
-// start failing): on stderr, and in the window when there is one.
-QCoro::Task<> ShowSettingsProblem(std::shared_ptr<platform::DialogService> dialogs,
-                                  std::shared_ptr<platform::StringResources> strings,
-                                  QString problem) {
+// A problem with the settings file, told in the window with one OK.
+QCoro::Task<> ShowSettingsDialog(std::shared_ptr<platform::DialogService> dialogs,
+                                 std::shared_ptr<platform::StringResources> strings,
+                                 QString titleKey, QString content) {
     platform::MessageDialog dialog;
-    dialog.Title = strings->GetString(QStringLiteral("MessageBoxSettingsNotSavedTitle"));
-    dialog.Content = std::move(problem);
+    dialog.Title = strings->GetString(titleKey);
+    dialog.Content = std::move(content);
     dialog.Commands = {
         {strings->GetString(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
     dialog.DefaultCommandIndex = 0;
@@ -92,23 +93,62 @@ QCoro::Task<> ShowSettingsProblem(std::shared_ptr<platform::DialogService> dialo
     co_await ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
 }
 
+// A settings file that cannot be written is said once (the container calls this only when writes
+// start failing; its log line says it on stderr or in the journal), and in the window when
+// there is one.
 void ReportSettingsProblems(const platform::Platform& platform, bool inWindow) {
     const auto settings =
         std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
-    if (!settings) {
+    if (!settings || !inWindow) {
         return;
     }
     // The platform outlives its settings container, which it owns; its strings are set later
     // (with the language), so they are looked up when needed.
-    const platform::Platform* owner = inWindow ? &platform : nullptr;
+    const platform::Platform* owner = &platform;
     settings->SetSaveProblemHandler([owner](const QString& problem) {
-        Report(problem);
-        if (owner && owner->dialogs && owner->strings) {
+        if (owner->dialogs && owner->strings) {
             // Started and not awaited: the write that failed does not wait for the user.
-            auto task = ShowSettingsProblem(owner->dialogs, owner->strings, problem);
+            auto task =
+                ShowSettingsDialog(owner->dialogs, owner->strings,
+                                   QStringLiteral("MessageBoxSettingsNotSavedTitle"), problem);
             static_cast<void>(task);
         }
     });
+}
+
+// A settings file that could not be read at start-up was moved aside and the app starts with
+// defaults: without a word the user would only see the region pane come back. Said once, before
+// the page's own dialogs, with where the file went so that it can be looked at or put back; a
+// start-up whose defaults could not be saved is said here too.
+void TellSettingsMovedAside(const platform::Platform& platform) {
+    const auto settings =
+        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
+    if (!settings || !platform.dialogs || !platform.strings) {
+        return;
+    }
+    const platform::JsonSettingsContainer::MovedAside moved = settings->LastMovedAside();
+    QString titleKey = QStringLiteral("MessageBoxSettingsMovedAsideTitle");
+    QString content;
+    if (!moved.path.isEmpty()) {
+        content = platform.strings->GetString(
+                      moved.entriesOnly ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
+                                        : QStringLiteral("MessageBoxSettingsMovedAside")) +
+                  QStringLiteral("\n\n") + moved.path;
+    } else if (!settings->LoadProblem().isEmpty()) {
+        // Not even moved aside: nothing will be saved, which the container's words tell as
+        // they do for a failed save.
+        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
+        content = settings->LoadProblem();
+    } else if (!settings->SaveProblem().isEmpty()) {
+        // The defaults written at start-up could not be saved: that happened before the
+        // save-problem handler was there to say it.
+        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
+        content = settings->SaveProblem();
+    } else {
+        return;
+    }
+    auto task = ShowSettingsDialog(platform.dialogs, platform.strings, titleKey, content);
+    static_cast<void>(task);
 }
 
 } // namespace
@@ -204,6 +244,24 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     }
 
     const std::unique_ptr<QCoreApplication> application = ui.makeApplication(argc, argv);
+    // One app per session: a second start shows the running app's window and ends, so that
+    // there is only ever one scan loop, one set of tile triggers and one settings writer.
+    platform::SingleInstance::Options once;
+    once.appId = QString::fromLatin1(platform::build::kAppId);
+    platform::SingleInstance::Claimed claimed = platform::SingleInstance::Claim(once);
+    switch (claimed.start) {
+    case platform::SingleInstance::Start::HandedOver:
+        return 0;
+    case platform::SingleInstance::Start::NoAnswer:
+        Report(QStringLiteral("Tolvane is already running but does not answer (%1).")
+                   .arg(claimed.problem));
+        return 1;
+    case platform::SingleInstance::Start::Unguarded:
+        Report(claimed.problem);
+        break;
+    case platform::SingleInstance::Start::First:
+        break;
+    }
     std::unique_ptr<LaunchedApp> launched;
     try {
         launched = Launch(ui);
@@ -217,7 +275,20 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     }
     const std::unique_ptr<QSocketNotifier> terminationWatch =
         WatchTerminationSignals(*launched->app);
-    return QCoreApplication::exec();
+    if (claimed.instance) {
+        // A launch while the app runs reuses its window and page, and brings it to the front.
+        claimed.instance->ActivateRequested.Subscribe([&launched] {
+            try {
+                launched->app->OnLaunched(*launched->window, QString());
+            } catch (const std::exception& error) {
+                Report(QString::fromStdString(error.what()));
+            }
+        });
+    }
+    const int exitCode = QCoreApplication::exec();
+    // No activation reaches the app while it is taken down.
+    claimed.instance.reset();
+    return exitCode;
 }
 
 LaunchedApp::LaunchedApp() = default;
@@ -246,6 +317,7 @@ Program::Launch(const UiHost& ui, const std::function<void(platform::Platform&)>
 
     launched->app = std::make_unique<App>(platform);
     ReportSettingsProblems(platform, true);
+    TellSettingsMovedAside(platform);
     App* app = launched->app.get();
     app->SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
     // While the app runs, the tile's registered triggers activate it in this process.

@@ -1,6 +1,7 @@
 #include "companions/LiveTileCalculation.h"
 
 #include "companions/LiveTileNotification.h"
+#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
 #include "wifi/ConnectedNetworkData.h"
@@ -64,6 +65,8 @@ double LiveTileCalculation::MinutesSinceLastRefresh() const {
     return minutes < 0.0 ? std::numeric_limits<double>::infinity() : minutes;
 }
 
+constexpr const char* kRefreshFailed = "the tile refresh failed";
+
 void LiveTileCalculation::ErrorTile(const QString& key) {
     appSettings.SetLastLiveTileRefreshed(platform_.scheduler->Now().addSecs(-60));
     LiveTileNotification(platform_).UpdateTileConnectionProfileError(GetStringFromResource(key));
@@ -75,8 +78,11 @@ QCoro::Task<> LiveTileCalculation::SetLiveTile(bool isConnectivityTrigger, bool 
         QCoro::Task<> refresh = Refresh(isConnectivityTrigger, isSuspending,
                                         std::move(publicIpAddress), std::move(manufacturer));
         co_await std::move(refresh);
+        platform::LogRecovered(platform::lcTile(), kRefreshFailed);
     } catch (...) {
         // The tile keeps its content; a refresh never reports a failure.
+        platform::LogFailure(platform::lcTile(), QtWarningMsg, kRefreshFailed,
+                             platform::CurrentFailure());
     }
 }
 
@@ -95,6 +101,9 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
             adapter = co_await std::move(open);
         }
     } catch (...) {
+        platform::LogFailure(platform::lcTile(), QtDebugMsg,
+                             "the Wi-Fi adapter could not be opened for the tile",
+                             platform::CurrentFailure());
         adapter = nullptr; // a failed lookup counts as no adapter
     }
     if (!adapter) {
@@ -167,6 +176,8 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
             publicIpAddress = ShortenPublicAddress(co_await std::move(fetch));
         } catch (...) {
             // The tile goes on with the address it has.
+            platform::LogFailure(platform::lcWeb(), QtDebugMsg, "the public address lookup failed",
+                                 platform::CurrentFailure());
         }
     }
     data.publicAddress = publicIpAddress;

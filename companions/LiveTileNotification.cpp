@@ -1,6 +1,7 @@
 #include "companions/LiveTileNotification.h"
 
 #include "platform/LiveTile.h"
+#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "shell/AppData.h"
 
@@ -277,6 +278,8 @@ void LiveTileNotification::UpdateTile(const QString& xml) {
             xml, now.addSecs(static_cast<qint64>(AppData::liveTileExpirationTimeInMin) * 60)});
     } catch (...) {
         // The tile keeps what it showed; the document counts as sent.
+        platform::LogFailure(platform::lcTile(), QtWarningMsg, "the tile could not be updated",
+                             platform::CurrentFailure());
     }
 }
 
@@ -289,6 +292,8 @@ void LiveTileNotification::ClearTile() {
         }
     } catch (...) {
         // The settings are reset; the tile file goes at the next clear.
+        platform::LogFailure(platform::lcTile(), QtWarningMsg, "the tile could not be cleared",
+                             platform::CurrentFailure());
     }
 }
 

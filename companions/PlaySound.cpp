@@ -1,4 +1,5 @@
 #include "companions/PlaySound.h"
+#include "companions/Logging.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -105,7 +106,8 @@ QCoro::Task<> PlaySound::InitMediaElement() {
     if (!sound || !sound->IsAvailable()) {
         if (!silenceReported) {
             silenceReported = true;
-            qWarning("No audio output device: the signal buzzer stays silent.");
+            platform::LogFailure(lcSound(), QtWarningMsg, "no audio output device",
+                                 QStringLiteral("the signal buzzer stays silent"));
         }
         loadingDone_ = true;
         co_return;

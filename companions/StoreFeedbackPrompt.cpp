@@ -1,4 +1,5 @@
 #include "companions/StoreFeedbackPrompt.h"
+#include "companions/Logging.h"
 
 namespace Tolvane {
 
@@ -27,6 +28,8 @@ void StoreFeedbackPrompt::Show(const std::function<void()>& feedbackMail) {
         }
     } catch (...) {
         // The feedback simply does not open.
+        platform::LogFailure(lcStore(), QtWarningMsg, "the feedback could not be opened",
+                             platform::CurrentFailure());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "companions/StoreRatingPrompt.h"
 
+#include "companions/Logging.h"
 #include "platform/Connectivity.h"
 #include "platform/Launcher.h"
 #include "platform/Scheduler.h"
@@ -40,6 +41,8 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
         }
     } catch (...) {
         // The reminder waits for another start.
+        platform::LogFailure(lcStore(), QtDebugMsg, "the rating reminder failed",
+                             platform::CurrentFailure());
     }
 }
 
@@ -55,6 +58,8 @@ QCoro::Task<> StoreRatingPrompt::Show(platform::Platform platform, bool includeL
         }
     } catch (...) {
         // Nothing to tell the user: the page simply did not open.
+        platform::LogFailure(lcStore(), QtDebugMsg, "the app's rating page could not be opened",
+                             platform::CurrentFailure());
     }
 }
 

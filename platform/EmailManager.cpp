@@ -1,4 +1,5 @@
 #include "platform/EmailManager.h"
+#include "platform/Logging.h"
 
 #include <QProcess>
 
@@ -44,6 +45,8 @@ QCoro::Task<bool> DesktopEmailManager::ShowComposeNewEmailAsync(EmailMessage mes
         if (QProcess::startDetached(xdgEmail, command.arguments)) {
             co_return true;
         }
+        LogFailure(lcDesktop(), QtDebugMsg, "xdg-email could not be started",
+                   QStringLiteral("the mail draft goes to a mailto: address instead"));
     }
     if (!launcher_) {
         co_return false;

@@ -1,5 +1,7 @@
 #include "platform/JsonSettingsContainer.h"
 
+#include "platform/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,6 +26,8 @@ namespace {
 
 // Far beyond the few kilobytes the app writes; a larger file is not ours.
 constexpr qint64 kMaxFileBytes = qint64{16} * 1024 * 1024;
+constexpr const char* kUnreadable = "the settings file could not be read";
+constexpr const char* kNotSaved = "the settings could not be saved";
 
 const QString kTypeField = QStringLiteral("type");
 const QString kValueField = QStringLiteral("value");
@@ -279,6 +283,11 @@ QString JsonSettingsContainer::LoadProblem() const {
     return loadProblem_;
 }
 
+JsonSettingsContainer::MovedAside JsonSettingsContainer::LastMovedAside() const {
+    const std::lock_guard lock(mutex_);
+    return movedAside_;
+}
+
 QString JsonSettingsContainer::SaveProblem() const {
     const std::lock_guard lock(mutex_);
     return saveProblem_;
@@ -324,7 +333,9 @@ void JsonSettingsContainer::Load() const {
             loadProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
                                           "kept as \"%3\" and default settings are in use.")
                                .arg(filePath_, reason, aside);
+            movedAside_ = {aside, false};
         }
+        LogFailure(lcSettings(), QtWarningMsg, kUnreadable, loadProblem_);
         stamp_ = Stamp();
     };
 
@@ -347,7 +358,9 @@ void JsonSettingsContainer::Load() const {
     }
     values_ = std::move(contents.values);
     protectFile_ = false;
-    if (!contents.dropped.isEmpty()) {
+    if (contents.dropped.isEmpty()) {
+        LogRecovered(lcSettings(), kUnreadable);
+    } else {
         // The original goes aside before the good entries are written back, so nothing of it is
         // lost and the next start does not meet the same entries again.
         const QString aside = MoveAside(false);
@@ -363,8 +376,10 @@ void JsonSettingsContainer::Load() const {
                                           "read and were left out (%2). The original file was "
                                           "kept as \"%3\".")
                                .arg(filePath_, entries, aside);
+            movedAside_ = {aside, true};
             Save();
         }
+        LogFailure(lcSettings(), QtWarningMsg, kUnreadable, loadProblem_);
     }
 }
 
@@ -401,11 +416,13 @@ void JsonSettingsContainer::Save() const {
         saveProblem_ = QStringLiteral("The settings were not saved, so as not to overwrite the "
                                       "unreadable settings file \"%1\".")
                            .arg(filePath_);
+        LogFailure(lcSettings(), QtWarningMsg, kNotSaved, saveProblem_);
         return;
     }
     if (!MakeDirectory()) {
         saveProblem_ =
             QStringLiteral("The settings folder \"%1\" could not be made.").arg(directory_);
+        LogFailure(lcSettings(), QtWarningMsg, kNotSaved, saveProblem_);
         return;
     }
 
@@ -433,10 +450,12 @@ void JsonSettingsContainer::Save() const {
                                       "keeps the settings saved before; changes made now last "
                                       "until the app closes.")
                            .arg(filePath_, reason);
+        LogFailure(lcSettings(), QtWarningMsg, kNotSaved, saveProblem_);
         file.cancelWriting();
         return;
     }
     saveProblem_.clear();
+    LogRecovered(lcSettings(), kNotSaved);
     stamp_ = Stamp();
 }
 

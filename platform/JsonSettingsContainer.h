@@ -52,6 +52,13 @@ public:
 
     // What went wrong while reading the file, for the user; "" when nothing did.
     QString LoadProblem() const;
+    // Where the file that could not be read was last moved to ("" when none was), and whether
+    // only some of its entries were left out (the others are still in use).
+    struct MovedAside {
+        QString path;
+        bool entriesOnly = false;
+    };
+    MovedAside LastMovedAside() const;
     // Why the last write failed, for the user; "" after a write that succeeded. The value
     // stays in the container for this process either way, and the file keeps its last good
     // content.
@@ -84,6 +91,7 @@ private:
     mutable std::map<QString, SettingValue> values_;
     mutable FileStamp stamp_;
     mutable QString loadProblem_;
+    mutable MovedAside movedAside_;
     // Set while an unreadable file could not be moved aside: it must not be overwritten.
     mutable bool protectFile_ = false;
     mutable QString saveProblem_;

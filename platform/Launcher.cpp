@@ -1,4 +1,5 @@
 #include "platform/Launcher.h"
+#include "platform/Logging.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -51,6 +52,10 @@ LaunchCommand ResolveLaunchTarget(const QUrl& uri, const QUrl& helpPage,
     return OpenWithDesktop(helpPage);
 }
 
+namespace {
+constexpr const char* kNotStarted = "a page or program could not be opened";
+} // namespace
+
 DesktopLauncher::DesktopLauncher(QUrl helpPage) : helpPage_(std::move(helpPage)) {}
 
 QCoro::Task<bool> DesktopLauncher::LaunchUriAsync(QUrl uri) {
@@ -58,7 +63,15 @@ QCoro::Task<bool> DesktopLauncher::LaunchUriAsync(QUrl uri) {
         return QStandardPaths::findExecutable(program);
     });
     // detached start returns as soon as the program runs; it cannot outlast the time bound
-    co_return QProcess::startDetached(command.program, command.arguments);
+    const bool started = QProcess::startDetached(command.program, command.arguments);
+    if (started) {
+        LogRecovered(lcDesktop(), kNotStarted);
+    } else {
+        // The program only: the address may carry a mail draft's text.
+        LogFailure(lcDesktop(), QtWarningMsg, kNotStarted,
+                   QStringLiteral("%1 could not be started").arg(command.program));
+    }
+    co_return started;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AppLifetime.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
 #include "shell/AppData.h"
@@ -677,6 +678,8 @@ QCoro::Task<> AppSettings::ShowResetDialog(AppSettings self) {
     } catch (const std::exception&) {
         // Nobody waits for this dialog; a failed show or write leaves the settings as they are
         // and the guard cleared.
+        platform::LogFailure(platform::lcSettings(), QtWarningMsg,
+                             "the reset of the settings failed", platform::CurrentFailure());
     }
 }
 

@@ -74,8 +74,14 @@ void AppMainWindow::Activate() {
     if (!view_) {
         return;
     }
-    view_->Window().show();
-    view_->Window().requestActivate();
+    QWindow& window = view_->Window();
+    // Also when it was minimised or lies under other windows (a second start asks for it).
+    if (window.windowStates() & Qt::WindowMinimized) {
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    }
+    window.show();
+    window.raise();
+    window.requestActivate();
 }
 
 bool AppMainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "companions/PlaySound.h"
 #include "platform/Connectivity.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -522,6 +523,8 @@ QCoro::Task<> MainPage::ReadDownloadPermission() {
         const std::shared_ptr<const platform::ConnectionProfile> profile = co_await std::move(read);
         allowed = DownloadDataAllowedOn(profile.get());
     } catch (...) {
+        platform::LogFailure(lcUi(), QtDebugMsg, "the connection's cost could not be read",
+                             platform::CurrentFailure());
         allowed = false; // an unreadable cost allows no download
     }
     if (alive.expired()) {

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <QSysInfo>
 #include <QUrl>
@@ -42,7 +43,9 @@ QCoro::Task<> MainPage::OpenHelpPage(QString address) {
         QCoro::Task<bool> launch = launcher->LaunchUriAsync(url);
         co_await std::move(launch);
     } catch (...) {
-        // A page that cannot be opened is not reported.
+        // A page that cannot be opened is not reported in the window.
+        platform::LogFailure(platform::lcDesktop(), QtWarningMsg, "a help page could not be opened",
+                             platform::CurrentFailure());
     }
 }
 
@@ -208,6 +211,9 @@ void MainPage::MailBodyWithSystemInfo(const QString& subject) {
         body = FeedbackMailBody(GatherFeedbackMailFacts());
     } catch (...) {
         // The mail still opens, without the facts.
+        platform::LogFailure(lcUi(), QtDebugMsg,
+                             "the system facts for the feedback mail could not be gathered",
+                             platform::CurrentFailure());
         body.clear();
     }
     // Started once, outside the fallback: a failure inside SendMail must not open a second draft.
@@ -228,6 +234,8 @@ QCoro::Task<> MainPage::SendMail(QString subject, QString body) {
         co_await std::move(shown);
     } catch (...) {
         // No mail program: nothing opens, and nothing else depends on it.
+        platform::LogFailure(platform::lcDesktop(), QtWarningMsg, "no mail draft could be opened",
+                             platform::CurrentFailure());
     }
 }
 

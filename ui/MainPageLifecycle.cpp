@@ -13,6 +13,7 @@
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
+#include "ui/Logging.h"
 #include "ui/NetworkListModel.h"
 
 #include <QLocale>
@@ -331,6 +332,8 @@ QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
         co_await std::move(shown);
     } catch (...) {
         // A dialog that cannot be shown is not shown; the guard is already released.
+        platform::LogFailure(lcUi(), QtWarningMsg, "a dialog of the page failed",
+                             platform::CurrentFailure());
     }
 }
 
@@ -367,6 +370,9 @@ void MainPage::Current_Suspending(platform::SuspendingOperation& e) {
             co_await std::move(refresh);
         } catch (...) {
             // The tile stays as it was; the suspension goes on.
+            platform::LogFailure(platform::lcTile(), QtDebugMsg,
+                                 "the tile refresh before suspending failed",
+                                 platform::CurrentFailure());
         }
         deferral->Complete();
     }(this, deferral, std::move(address), std::move(manufacturer));
@@ -470,6 +476,8 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
         }
     } catch (...) {
         // A command that fails changes nothing more; the guard is released below.
+        platform::LogFailure(lcUi(), QtDebugMsg, "a dialog command failed",
+                             platform::CurrentFailure());
     }
     AppData::messageBoxAlreadyOpen = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformError.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 // The live tile's switch, its background tasks and its refresh at suspension, and the prompt
 // that asks whether the adapter the app picked is the one to use.
@@ -88,6 +89,9 @@ QCoro::Task<> MainPage::SetLiveTileStatus(bool enabled) {
             }
         }
     } catch (...) {
+        platform::LogFailure(platform::lcTile(), QtWarningMsg,
+                             "the tile's background tasks could not be set up",
+                             platform::CurrentFailure());
         failed = true;
     }
     if (alive.expired()) {

@@ -4,6 +4,7 @@
 #include "platform/DisplayRequest.h"
 #include "platform/Platform.h"
 #include "shell/AppData.h"
+#include "ui/Logging.h"
 
 #include <cmath>
 #include <functional>
@@ -123,6 +124,9 @@ QCoro::Task<> MainPage::DoDisplayTurnOnOrOff() {
                 auto activate = request->RequestActive();
                 co_await std::move(activate);
             } catch (...) {
+                platform::LogFailure(platform::lcDesktop(), QtWarningMsg,
+                                     "the display could not be kept on",
+                                     platform::CurrentFailure());
                 failedOn = true;
             }
             if (alive.expired()) {
@@ -143,6 +147,8 @@ QCoro::Task<> MainPage::DoDisplayTurnOnOrOff() {
             auto release = request->RequestRelease();
             co_await std::move(release);
         } catch (...) {
+            platform::LogFailure(platform::lcDesktop(), QtDebugMsg,
+                                 "the display could not be let go", platform::CurrentFailure());
             failedOff = true;
         }
         if (alive.expired()) {

@@ -1,4 +1,5 @@
 #include "wifi/ConnectedNetworkData.h"
+#include "wifi/Logging.h"
 
 #include <QFuture>
 #include <QStringList>
@@ -7,6 +8,10 @@
 #include <qcoro/qcorofuture.h>
 
 namespace Connectivity::WiFi {
+
+namespace {
+constexpr const char* kHostNamesUnreadable = "the host names of the adapters could not be read";
+} // namespace
 
 ConnectedNetworkData::ConnectedNetworkData(
     std::shared_ptr<platform::NetworkInformation> information)
@@ -55,7 +60,10 @@ ConnectedNetworkData::Refresh(std::shared_ptr<const platform::ConnectionProfile>
     std::vector<platform::HostName> hostNames;
     try {
         hostNames = co_await information_->GetHostNames();
+        platform::LogRecovered(lcWiFi(), kHostNamesUnreadable);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtDebugMsg, kHostNamesUnreadable,
+                             platform::CurrentFailure());
         co_return std::nullopt;
     }
     const QUuid adapterId = profile->NetworkAdapter->NetworkAdapterId();

@@ -1,3 +1,4 @@
+#include "wifi/Logging.h"
 #include "wifi/NetworkData.h"
 
 #include <algorithm>
@@ -169,11 +170,14 @@ std::vector<QString> NetworkData::NetworkItemsExcellentFilteredBssidList() const
     return InRangeBssids(networkItemsExcellentFiltered);
 }
 
+constexpr const char* kSortFailed = "sorting the list by signal bars failed";
+
 QCoro::Task<> NetworkData::CollectionToBarsSortElements() {
     try {
         co_await SortByBars(networkItemsExcellent, mainLookup_);
     } catch (...) {
         // The sort is started and not awaited: a failure leaves the list as far as it got.
+        platform::LogFailure(lcWiFi(), QtDebugMsg, kSortFailed, platform::CurrentFailure());
     }
 }
 
@@ -182,6 +186,7 @@ QCoro::Task<> NetworkData::CollectionFilteredToBarsSortElements() {
         co_await SortByBars(networkItemsExcellentFiltered, filteredLookup_);
     } catch (...) {
         // As above.
+        platform::LogFailure(lcWiFi(), QtDebugMsg, kSortFailed, platform::CurrentFailure());
     }
 }
 
@@ -338,6 +343,8 @@ QCoro::Task<> NetworkData::UpdateFilteredCollection() {
     } catch (...) {
         // Started and not awaited: a failure leaves the filtered list as far as it got; the
         // next run brings it in line.
+        platform::LogFailure(lcWiFi(), QtDebugMsg, "filtering the list failed",
+                             platform::CurrentFailure());
     }
 }
 

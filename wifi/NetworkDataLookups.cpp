@@ -3,6 +3,7 @@
 #include "platform/Connectivity.h"
 #include "platform/Scheduler.h"
 #include "wifi/ConnectedNetworkData.h"
+#include "wifi/Logging.h"
 
 #include <algorithm>
 #include <exception>
@@ -137,6 +138,8 @@ QCoro::Task<> NetworkData::AquireManufacturer() {
         }
     } catch (const std::exception&) {
         // Dropped like a failed lookup: the rows stay unloaded and are queued again.
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, "a run of vendor lookups failed",
+                             platform::CurrentFailure());
     }
     if (alive.expired()) {
         co_return;
@@ -162,6 +165,9 @@ QCoro::Task<> NetworkData::SetManufacturerToConnectedItem() {
     try {
         answer = co_await lookups->LookupManufacturerAsync(bssid);
     } catch (const std::exception&) {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg,
+                             "the connected network's vendor lookup failed",
+                             platform::CurrentFailure());
         answer = {};
     }
     if (alive.expired()) {
@@ -192,6 +198,9 @@ QCoro::Task<> NetworkData::GetPrivateIp(ProfilePtr connectionProfile) {
         addresses = co_await ConnectedNetworkData(platform_.networkInformation)
                         .Refresh(std::move(connectionProfile));
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtDebugMsg,
+                             "the connected network's addresses could not be read",
+                             platform::CurrentFailure());
         addresses.reset();
     }
     if (alive.expired() || !addresses || connectedItem != target || request < privateIpWritten_) {
@@ -211,6 +220,8 @@ QCoro::Task<> NetworkData::GetPublicIp() {
     try {
         address = co_await lookups->ParsePublicIp();
     } catch (const std::exception&) {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, "the public address lookup failed",
+                             platform::CurrentFailure());
         address.clear();
     }
     if (alive.expired() || connectedItem != target || request < publicIpWritten_) {

@@ -1,6 +1,7 @@
 #include "wifi/RestData.h"
 
 #include "platform/BuildConfig.h"
+#include "platform/Logging.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -18,6 +19,27 @@ QUrl WithPath(QUrl base, const QString& path) {
     }
     base.setPath(joined + path);
     return base;
+}
+
+constexpr const char* kVendorLookupFailed = "a vendor lookup failed";
+constexpr const char* kPublicIpLookupFailed = "the public address lookup failed";
+
+QString Described(const platform::HttpFailure& failure) {
+    switch (failure.kind) {
+    case platform::HttpFailureKind::UnsafeUrl:
+        return QStringLiteral("not sent: ") + failure.detail;
+    case platform::HttpFailureKind::Network:
+        return QStringLiteral("network: ") + failure.detail;
+    case platform::HttpFailureKind::Tls:
+        return QStringLiteral("TLS: ") + failure.detail;
+    case platform::HttpFailureKind::Status:
+        return QStringLiteral("HTTP status %1").arg(failure.statusCode);
+    case platform::HttpFailureKind::Timeout:
+        return QStringLiteral("no reply in time");
+    case platform::HttpFailureKind::TooLarge:
+        return QStringLiteral("the reply is larger than allowed");
+    }
+    return failure.detail;
 }
 
 platform::HttpFailure NotSent(QString why) {
@@ -57,7 +79,19 @@ QCoro::Task<platform::HttpResult> RestData::GetPublicIpAsync() const {
 
 QCoro::Task<QString> RestData::ParsePublicIp() const {
     const platform::HttpResult reply = co_await GetPublicIpAsync();
-    co_return reply.ok() ? ParsePublicIpReply(reply.body()) : QString();
+    if (!reply.ok()) {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, kPublicIpLookupFailed,
+                             Described(reply.failure()));
+        co_return QString();
+    }
+    QString address = ParsePublicIpReply(reply.body());
+    if (address.isEmpty()) {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, kPublicIpLookupFailed,
+                             QStringLiteral("the reply is not an address"));
+    } else {
+        platform::LogRecovered(platform::lcWeb(), kPublicIpLookupFailed);
+    }
+    co_return address;
 }
 
 QString RestData::ParsePublicIpReply(const QString& body) {
@@ -102,10 +136,18 @@ QCoro::Task<RestData::VendorAnswer> RestData::LookupManufacturerAsync(QString bs
     }
     const platform::HttpResult reply = co_await GetManufacturerAsync(bssid);
     if (!reply.ok()) {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, kVendorLookupFailed,
+                             Described(reply.failure()));
         answer.failure = reply.failure();
         co_return answer;
     }
     answer.item = ParseVendorReply(bssid, reply.body());
+    if (answer.item) {
+        platform::LogRecovered(platform::lcWeb(), kVendorLookupFailed);
+    } else {
+        platform::LogFailure(platform::lcWeb(), QtDebugMsg, kVendorLookupFailed,
+                             QStringLiteral("the reply is not a vendor record"));
+    }
     co_return answer;
 }
 

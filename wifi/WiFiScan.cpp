@@ -6,6 +6,7 @@
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 #include "wifi/ConnectedNetworkData.h"
+#include "wifi/Logging.h"
 
 #include <climits>
 #include <cmath>
@@ -13,6 +14,16 @@
 #include <utility>
 
 namespace Connectivity::WiFi {
+
+namespace {
+// The failures a scan cycle meets, each logged once until the step works again.
+constexpr const char* kCycleFailed = "a scan cycle failed";
+constexpr const char* kAdapterNotOpened = "the Wi-Fi adapter could not be opened";
+constexpr const char* kScanFailed = "the scan failed";
+constexpr const char* kProfileUnreadable = "the connection could not be read";
+constexpr const char* kBssidUnreadable = "the connected BSSID could not be read";
+constexpr const char* kAdaptersUnlisted = "the Wi-Fi adapters could not be listed";
+} // namespace
 
 using std::chrono::milliseconds;
 using Tolvane::AppData;
@@ -90,6 +101,8 @@ QCoro::Task<> WiFiScan::Start(double interval) {
             access = co_await platform_.wifiAdapters->RequestAccessAsync();
         }
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtWarningMsg, "access to Wi-Fi could not be asked for",
+                             platform::CurrentFailure());
         access = platform::WiFiAccessStatus::Unspecified;
     }
     if (life.expired()) {
@@ -129,8 +142,10 @@ void WiFiScan::Timer_Tick() {
 QCoro::Task<> WiFiScan::Scan() {
     try {
         co_await ScanCycle();
+        platform::LogRecovered(lcWiFi(), kCycleFailed);
     } catch (...) {
         // the cycle ends here; the next tick starts a fresh one
+        platform::LogFailure(lcWiFi(), QtWarningMsg, kCycleFailed, platform::CurrentFailure());
     }
 }
 
@@ -153,7 +168,9 @@ QCoro::Task<> WiFiScan::ScanCycle() {
         if (platform_.wifiAdapters && !openId.isEmpty()) {
             adapter = co_await platform_.wifiAdapters->FromIdAsync(openId);
         }
+        platform::LogRecovered(lcWiFi(), kAdapterNotOpened);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtWarningMsg, kAdapterNotOpened, platform::CurrentFailure());
         adapter = nullptr;
     }
     if (life.expired()) {
@@ -219,7 +236,9 @@ QCoro::Task<> WiFiScan::ScanCycle() {
     bool scanFailed = false;
     try {
         co_await adapter->ScanAsync();
+        platform::LogRecovered(lcWiFi(), kScanFailed);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtWarningMsg, kScanFailed, platform::CurrentFailure());
         scanFailed = true;
     }
     if (life.expired()) {
@@ -275,7 +294,9 @@ QCoro::Task<> WiFiScan::ScanCycle() {
             }
             connectionProfile = std::move(profile);
         }
+        platform::LogRecovered(lcWiFi(), kProfileUnreadable);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtDebugMsg, kProfileUnreadable, platform::CurrentFailure());
     }
     if (life.expired()) {
         co_return;
@@ -286,7 +307,9 @@ QCoro::Task<> WiFiScan::ScanCycle() {
             co_return;
         }
         connectedBssid = std::move(bssid);
+        platform::LogRecovered(lcWiFi(), kBssidUnreadable);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtDebugMsg, kBssidUnreadable, platform::CurrentFailure());
     }
     if (life.expired()) {
         co_return;
@@ -317,7 +340,9 @@ QCoro::Task<bool> WiFiScan::GetNetworkAdapters(QString useAdapterId) {
         if (platform_.wifiAdapters) {
             devices = co_await platform_.wifiAdapters->FindAllAsync();
         }
+        platform::LogRecovered(lcWiFi(), kAdaptersUnlisted);
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtWarningMsg, kAdaptersUnlisted, platform::CurrentFailure());
         devices.reset();
     }
     if (life.expired()) {
@@ -378,6 +403,8 @@ QCoro::Task<int> WiFiScan::GetActiveAdaptersCount() {
             }
         }
     } catch (const std::exception&) {
+        platform::LogFailure(lcWiFi(), QtDebugMsg, "the Wi-Fi radios could not be counted",
+                             platform::CurrentFailure());
     }
     co_return count;
 }
@@ -413,6 +440,8 @@ QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialo
         shown = co_await std::move(showing);
     } catch (const std::exception&) {
         // the dialog could not be shown or broke down: it counts as closed without a command
+        platform::LogFailure(lcWiFi(), QtWarningMsg, "a dialog of the scan engine failed",
+                             platform::CurrentFailure());
         shown = true;
         chosen.reset();
     }

@@ -1,5 +1,6 @@
 // Connecting the scan engine's adapter to a network.
 #include "shell/AppData.h"
+#include "wifi/Logging.h"
 #include "wifi/WiFiScan.h"
 
 #include <exception>
@@ -98,6 +99,9 @@ WiFiScan::ConnectToNetwork(std::optional<platform::WiFiAvailableNetwork> wiFiAva
             }
             status = result.ConnectionStatus;
         } catch (const std::exception&) {
+            // The reason only: neither the password nor the network's name goes into the log.
+            platform::LogFailure(lcWiFi(), QtWarningMsg, "connecting failed",
+                                 platform::CurrentFailure());
             status = platform::WiFiConnectionStatus::UnspecifiedFailure;
         }
         credential.reset();

@@ -3,6 +3,7 @@
 #include "platform/Launcher.h"
 #include "platform/Radio.h"
 #include "shell/AppData.h"
+#include "wifi/Logging.h"
 #include "wifi/WiFiScan.h"
 
 #include <exception>
@@ -102,6 +103,9 @@ QCoro::Task<> WiFiScan::ShowNoAdapterFoundMessageBox(bool adapterCorrect) {
                 devices = co_await platform_.wifiAdapters->FindAllAsync();
             }
         } catch (const std::exception&) {
+            platform::LogFailure(lcWiFi(), QtDebugMsg,
+                                 "the adapters to offer instead could not be listed",
+                                 platform::CurrentFailure());
             devices.clear();
         }
         if (life.expired()) {
@@ -148,6 +152,8 @@ WiFiScan::TakeRadioCensus(bool countOnlyWhenForced, bool forceRadioDisabled) {
         try {
             radio = co_await radios->FromIdAsync(device.Id);
         } catch (const std::exception&) {
+            platform::LogFailure(lcWiFi(), QtDebugMsg, "a radio could not be opened",
+                                 platform::CurrentFailure());
             continue; // a radio that cannot be opened is left out
         }
         if (!radio || radio->Kind() != platform::RadioKind::WiFi) {
@@ -304,6 +310,8 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
         }
     } catch (const std::exception&) {
         // a failing platform call ends the check without a dialog
+        platform::LogFailure(lcWiFi(), QtWarningMsg, "the adapter and radio check failed",
+                             platform::CurrentFailure());
     }
 }
 
@@ -403,6 +411,8 @@ QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
         }
     } catch (const std::exception&) {
         // the flags and the guard are released below all the same
+        platform::LogFailure(lcWiFi(), QtDebugMsg, "a command of a scan engine dialog failed",
+                             platform::CurrentFailure());
     }
     if (life.expired()) {
         AppData::messageBoxAlreadyOpen = false;

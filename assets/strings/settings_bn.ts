@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>সেটিংস সংরক্ষণ করা হয়নি</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>সেটিংস পড়া যায়নি</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>সেটিংস ফাইলটি পড়া যায়নি, তাই Tolvane ডিফল্ট সেটিংস নিয়ে চালু হয়েছে। যে ফাইলটি পড়া যায়নি সেটি এখানে রাখা হয়েছে:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>কিছু সেটিংস পড়া যায়নি এবং সেগুলো ডিফল্ট মানে ফিরে গেছে; বাকিগুলো রাখা হয়েছে। মূল ফাইলটি এখানে রাখা হয়েছে:</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Nastavení nebylo uloženo</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Nastavení nelze přečíst</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Soubor s nastavením nešlo přečíst, proto se Tolvane spustil s výchozím nastavením. Nečitelný soubor byl uschován zde:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty; ostatní zůstala zachována. Původní soubor byl uschován zde:</translation>
+    </message>
 </context>
 </TS>

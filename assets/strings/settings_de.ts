@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Einstellungen nicht lesbar</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, daher startet Tolvane mit den Standardeinstellungen. Die unlesbare Datei wurde hier aufbewahrt:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten; die übrigen bleiben erhalten. Die ursprüngliche Datei wurde hier aufbewahrt:</translation>
+    </message>
 </context>
 </TS>

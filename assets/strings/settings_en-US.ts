@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Settings not saved</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Settings could not be read</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</translation>
+    </message>
 </context>
 </TS>

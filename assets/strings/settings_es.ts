@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>No se guardó la configuración</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>No se pudo leer la configuración</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>No se pudo leer el archivo de configuración, así que Tolvane se inició con la configuración predeterminada. El archivo ilegible se guardó aquí:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Algunos ajustes no se pudieron leer y volvieron a sus valores predeterminados; los demás se conservan. El archivo original se guardó aquí:</translation>
+    </message>
 </context>
 </TS>

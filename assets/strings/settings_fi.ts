@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Asetuksia ei tallennettu</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Asetuksia ei voitu lukea</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Asetustiedostoa ei voitu lukea, joten Tolvane käynnistyi oletusasetuksilla. Lukukelvoton tiedosto säilytettiin täällä:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Joitakin asetuksia ei voitu lukea, ja ne palautettiin oletusarvoihin; muut säilyivät. Alkuperäinen tiedosto säilytettiin täällä:</translation>
+    </message>
 </context>
 </TS>

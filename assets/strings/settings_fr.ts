@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Paramètres non enregistrés</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Paramètres illisibles</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Le fichier de paramètres n'a pas pu être lu ; Tolvane a donc démarré avec les paramètres par défaut. Le fichier illisible a été conservé ici :</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Certains paramètres n'ont pas pu être lus et ont repris leur valeur par défaut ; les autres sont conservés. Le fichier d'origine a été conservé ici :</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Impostazioni non salvate</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Impostazioni illeggibili</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Non è stato possibile leggere il file delle impostazioni, quindi Tolvane è partito con le impostazioni predefinite. Il file illeggibile è stato conservato qui:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Alcune impostazioni non sono state lette e sono tornate ai valori predefiniti; le altre sono state mantenute. Il file originale è stato conservato qui:</translation>
+    </message>
 </context>
 </TS>

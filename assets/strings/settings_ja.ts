@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>設定を保存できませんでした</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>設定を読み込めません</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>設定ファイルを読み込めなかったため、Tolvane は既定の設定で起動しました。読み込めなかったファイルは次の場所に保存されています:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>一部の設定を読み込めなかったため、既定値に戻しました。その他の設定はそのままです。元のファイルは次の場所に保存されています:</translation>
+    </message>
 </context>
 </TS>

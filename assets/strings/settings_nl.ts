@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Instellingen niet opgeslagen</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Instellingen onleesbaar</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Het instellingenbestand kon niet worden gelezen, dus Tolvane is gestart met de standaardinstellingen. Het onleesbare bestand is hier bewaard:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Sommige instellingen konden niet worden gelezen en staan weer op hun standaardwaarde; de rest is behouden. Het oorspronkelijke bestand is hier bewaard:</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Nie zapisano ustawień</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Nie udało się odczytać pliku ustawień, więc Tolvane uruchomił się z ustawieniami domyślnymi. Nieczytelny plik zachowano tutaj:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Niektórych ustawień nie udało się odczytać i przywrócono ich wartości domyślne; pozostałe zachowano. Oryginalny plik zachowano tutaj:</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Definições não guardadas</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Não foi possível ler as configurações</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Não foi possível ler o arquivo de configurações, então o Tolvane iniciou com as configurações padrão. O arquivo ilegível foi guardado aqui:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Algumas configurações não puderam ser lidas e voltaram ao padrão; as demais foram mantidas. O arquivo original foi guardado aqui:</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Настройки не сохранены</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Не удалось прочитать настройки</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Не удалось прочитать файл настроек, поэтому Tolvane запущен с настройками по умолчанию. Нечитаемый файл сохранён здесь:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Некоторые настройки не удалось прочитать, и им возвращены значения по умолчанию; остальные сохранены. Исходный файл сохранён здесь:</translation>
+    </message>
 </context>
 </TS>

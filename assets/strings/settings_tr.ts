@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>Ayarlar kaydedilmedi</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>Ayarlar okunamadı</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>Ayarlar dosyası okunamadığı için Tolvane varsayılan ayarlarla başlatıldı. Okunamayan dosya şurada saklandı:</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>Bazı ayarlar okunamadı ve varsayılan değerlerine döndü; diğerleri korundu. Özgün dosya şurada saklandı:</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Settings not saved</source>
         <translation>设置未保存</translation>
     </message>
+    <message id="MessageBoxSettingsMovedAsideTitle">
+        <source>Settings could not be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message id="MessageBoxSettingsMovedAside">
+        <source>The settings file could not be read, so Tolvane started with its default settings. The unreadable file was kept here:</source>
+        <translation>无法读取设置文件，因此 Tolvane 已使用默认设置启动。无法读取的文件保存在：</translation>
+    </message>
+    <message id="MessageBoxSettingsEntriesMovedAside">
+        <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
+        <translation>部分设置无法读取，已恢复为默认值；其余设置保持不变。原始文件保存在：</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "platform/linux/BackgroundTriggers.h"
 
+#include "platform/Logging.h"
 #include "platform/Logind.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/NetworkManagerDevice.h"
@@ -9,6 +10,10 @@
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+constexpr const char* kUnreadableTasks = "the tile's task registrations could not be read";
+} // namespace
 
 namespace {
 constexpr milliseconds kBusCallBound{2000};
@@ -42,8 +47,10 @@ void BackgroundTriggers::Reload() {
         if (registry_) {
             tasks_ = registry_->AllTasks();
         }
+        LogRecovered(lcTile(), kUnreadableTasks);
     } catch (const std::exception&) {
         // Unreadable registrations fire nothing until they can be read again.
+        LogFailure(lcTile(), QtWarningMsg, kUnreadableTasks, CurrentFailure());
     }
     for (const BackgroundTaskRegistration& task : tasks_) {
         if (task.Trigger.kind != BackgroundTrigger::Kind::Time ||
@@ -123,6 +130,7 @@ QCoro::Task<> BackgroundTriggers::Fire(BackgroundTaskRegistration task) {
         co_await std::move(activation);
     } catch (...) {
         // The activation completes whatever happened inside it.
+        LogFailure(lcTile(), QtDebugMsg, "a triggered tile task failed", CurrentFailure());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/linux/DBusCalls.h"
+#include "platform/Logging.h"
 
 #include <QDBusPendingCall>
 #include <QTimer>
@@ -37,7 +38,21 @@ QCoro::Task<QDBusMessage> Call(Service service, QString path, QString interface,
     const int ms = static_cast<int>(std::min<std::int64_t>(TimeoutOf(service, timeout).count(),
                                                            std::numeric_limits<int>::max()));
     QDBusPendingCall pending = service.bus.asyncCall(message, ms);
-    co_return co_await pending;
+    QDBusMessage reply = co_await pending;
+    // Every caller has its fallback for a failed call; the log keeps why it was needed.
+    const QLoggingCategory& category =
+        service.name.startsWith(QLatin1String("org.freedesktop.NetworkManager"))
+            ? lcNetworkManager()
+            : lcDesktop();
+    const QString kind =
+        QStringLiteral("the D-Bus call %1 %2.%3 failed").arg(service.name, interface, method);
+    if (IsError(reply)) {
+        LogFailure(category, QtDebugMsg, kind,
+                   reply.errorName() + QStringLiteral(": ") + reply.errorMessage());
+    } else {
+        LogRecovered(category, kind);
+    }
+    co_return reply;
 }
 
 bool IsError(const QDBusMessage& reply) {

@@ -1,3 +1,4 @@
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/InformationElements.h"
 #include "platform/linux/NetworkManagerDevice.h"
@@ -6,11 +7,14 @@
 #include <QDBusObjectPath>
 #include <algorithm>
 
-// Joining a network: a saved connection of the same name is activated as it is; otherwise a
-// new connection is added and activated with the password. A connection this attempt added is
-// removed again when the attempt fails, so that retries with a mistyped password leave nothing
-// behind. NetworkManager keeps the password of a connection that worked (in its own store,
-// readable by root only); the app itself keeps none.
+// Joining a network: a saved connection of the same name is activated as it is; with a
+// password, a saved connection of the same name and security is given the new key and
+// activated, and otherwise a new connection is added and activated with the password. A failed
+// attempt leaves NetworkManager's store as it found it: a connection the attempt added is
+// removed, a saved one gets its earlier settings and key back. So retries with a mistyped
+// password leave nothing behind, and a network never has a second saved connection whose old
+// key NetworkManager would try later. NetworkManager keeps the key of a connection that worked
+// (in its own store, readable by root only); the app itself keeps none.
 namespace platform {
 
 namespace {
@@ -20,6 +24,12 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds kPollSlice{1000};
 constexpr std::chrono::milliseconds kCleanupTimeout{2000};
 constexpr int kMaxSavedConnections = 512;
+
+// NMSettingsUpdate2Flags.
+constexpr quint32 kUpdateToDisk = 0x1;
+constexpr quint32 kUpdateInMemory = 0x2;
+
+const QString kWirelessSecurity = QStringLiteral("802-11-wireless-security");
 
 QString PasswordText(const Secret& password) {
     const auto bytes = password.Utf8();
@@ -82,6 +92,65 @@ bool PasswordFits(KeyManagement keyManagement, const QString& password) {
     return true;
 }
 
+// NetworkManager's name of the key management; "" for an open network.
+QString KeyManagementName(KeyManagement keyManagement) {
+    switch (keyManagement) {
+    case KeyManagement::Open:
+        return {};
+    case KeyManagement::WpaPsk:
+        return QStringLiteral("wpa-psk");
+    case KeyManagement::Sae:
+        return QStringLiteral("sae");
+    case KeyManagement::Owe:
+        return QStringLiteral("owe");
+    case KeyManagement::Wep:
+        return QStringLiteral("none");
+    }
+    return {};
+}
+
+// The keys of the wireless security settings that hold the password, as NetworkManager wants
+// it for this key management; empty without a password.
+QVariantMap SecretSettingsFor(KeyManagement keyManagement, const Secret* password) {
+    QVariantMap secret;
+    if (!password || password->IsEmpty()) {
+        return secret;
+    }
+    if (keyManagement == KeyManagement::WpaPsk || keyManagement == KeyManagement::Sae) {
+        secret[QStringLiteral("psk")] = PasswordText(*password);
+    }
+    if (keyManagement == KeyManagement::Wep) {
+        const QString key = PasswordText(*password);
+        // Keys of 5 or 13 characters, or their 10 or 26 hex digits, are keys; anything else
+        // is a passphrase the key is made from.
+        const bool isKey = key.size() == 5 || key.size() == 13 ||
+                           ((key.size() == 10 || key.size() == 26) && IsHex(key));
+        secret[QStringLiteral("wep-key0")] = key;
+        secret[QStringLiteral("wep-key-type")] = QVariant::fromValue<quint32>(isKey ? 1 : 2);
+    }
+    return secret;
+}
+
+// A saved connection's settings with the new password and reconnection choice in place of the
+// old ones; everything else the user set up stays as it was.
+dbus::Settings WithNewSecret(dbus::Settings settings, KeyManagement keyManagement,
+                             const Secret& password, WiFiReconnectionKind kind) {
+    settings[QStringLiteral("connection")][QStringLiteral("autoconnect")] =
+        kind == WiFiReconnectionKind::Automatic;
+    const QVariantMap secret = SecretSettingsFor(keyManagement, &password);
+    if (!settings.contains(kWirelessSecurity)) {
+        return settings; // an open network: a password has no place in it
+    }
+    QVariantMap& security = settings[kWirelessSecurity];
+    for (const char* key : {"psk", "wep-key0", "wep-key-type", "wep-tx-keyidx"}) {
+        security.remove(QLatin1String(key));
+    }
+    for (auto it = secret.begin(); it != secret.end(); ++it) {
+        security[it.key()] = it.value();
+    }
+    return settings;
+}
+
 QVariant ObjectPath(const QString& path) {
     return QVariant::fromValue(QDBusObjectPath(path.isEmpty() ? QStringLiteral("/") : path));
 }
@@ -125,39 +194,13 @@ dbus::Settings ConnectionSettingsFor(const QByteArray& ssid,
     }
     const bool hasPassword = password && !password->IsEmpty();
     const KeyManagement keyManagement = KeyManagementFor(security, hasPassword);
-    QVariantMap secure;
-    switch (keyManagement) {
-    case KeyManagement::Open:
-        break;
-    case KeyManagement::WpaPsk:
-        secure[QStringLiteral("key-mgmt")] = QStringLiteral("wpa-psk");
-        break;
-    case KeyManagement::Sae:
-        secure[QStringLiteral("key-mgmt")] = QStringLiteral("sae");
-        break;
-    case KeyManagement::Owe:
-        secure[QStringLiteral("key-mgmt")] = QStringLiteral("owe");
-        break;
-    case KeyManagement::Wep:
-        secure[QStringLiteral("key-mgmt")] = QStringLiteral("none");
-        break;
-    }
-    if (hasPassword &&
-        (keyManagement == KeyManagement::WpaPsk || keyManagement == KeyManagement::Sae)) {
-        secure[QStringLiteral("psk")] = PasswordText(*password);
-    }
-    if (hasPassword && keyManagement == KeyManagement::Wep) {
-        const QString key = PasswordText(*password);
-        // Keys of 5 or 13 characters, or their 10 or 26 hex digits, are keys; anything else
-        // is a passphrase the key is made from.
-        const bool isKey = key.size() == 5 || key.size() == 13 ||
-                           ((key.size() == 10 || key.size() == 26) && IsHex(key));
-        secure[QStringLiteral("wep-key0")] = key;
-        secure[QStringLiteral("wep-key-type")] = QVariant::fromValue<quint32>(isKey ? 1 : 2);
+    QVariantMap secure = SecretSettingsFor(keyManagement, password);
+    if (keyManagement != KeyManagement::Open) {
+        secure[QStringLiteral("key-mgmt")] = KeyManagementName(keyManagement);
     }
     if (!secure.isEmpty()) {
-        wireless[QStringLiteral("security")] = QStringLiteral("802-11-wireless-security");
-        settings[QStringLiteral("802-11-wireless-security")] = secure;
+        wireless[QStringLiteral("security")] = kWirelessSecurity;
+        settings[kWirelessSecurity] = secure;
     }
     settings[QStringLiteral("802-11-wireless")] = wireless;
     return settings;
@@ -254,8 +297,9 @@ NetworkManagerWiFi::FindAccessPoint(QString devicePath, QString bssid, QByteArra
     co_return found;
 }
 
-QCoro::Task<std::optional<QString>>
-NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, dbus::Deadline deadline) {
+QCoro::Task<std::optional<NetworkManagerWiFi::SavedConnection>>
+NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, std::optional<QString> keyManagement,
+                                        dbus::Deadline deadline) {
     const QDBusMessage reply =
         co_await dbus::Call(service_, nm::kSettingsPath, nm::kSettings,
                             QStringLiteral("ListConnections"), {}, deadline.Left());
@@ -272,13 +316,13 @@ NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, dbus::Deadline deadline
         pending.push_back(dbus::Call(service_, path, nm::kConnection, QStringLiteral("GetSettings"),
                                      {}, deadline.Left()));
     }
-    std::optional<QString> found;
+    std::optional<SavedConnection> found;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const QDBusMessage settingsReply = co_await pending[i];
         if (found || dbus::IsError(settingsReply) || settingsReply.arguments().isEmpty()) {
             continue;
         }
-        const auto settings = dbus::AsSettings(settingsReply.arguments().constFirst());
+        auto settings = dbus::AsSettings(settingsReply.arguments().constFirst());
         if (!settings) {
             continue;
         }
@@ -286,14 +330,68 @@ NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, dbus::Deadline deadline
         const QVariantMap wireless = settings->value(QStringLiteral("802-11-wireless"));
         if (dbus::AsString(connection.value(QStringLiteral("type"))) !=
                 QLatin1String("802-11-wireless") ||
-            dbus::AsString(wireless.value(QStringLiteral("mode"))) == QLatin1String("ap")) {
+            dbus::AsString(wireless.value(QStringLiteral("mode"))) == QLatin1String("ap") ||
+            dbus::AsBytes(wireless.value(QStringLiteral("ssid"))) != ssid) {
             continue;
         }
-        if (dbus::AsBytes(wireless.value(QStringLiteral("ssid"))) == ssid) {
-            found = paths[i];
+        if (keyManagement &&
+            dbus::AsString(settings->value(kWirelessSecurity).value(QStringLiteral("key-mgmt")))
+                    .value_or(QString()) != *keyManagement) {
+            continue;
         }
+        found = SavedConnection{paths[i], std::move(*settings)};
     }
     co_return found;
+}
+
+QCoro::Task<std::optional<dbus::Settings>>
+NetworkManagerWiFi::WithStoredSecrets(SavedConnection saved, dbus::Deadline deadline) {
+    if (!saved.settings.contains(kWirelessSecurity)) {
+        co_return saved.settings; // an open network has no secret
+    }
+    const QVariantList arguments{kWirelessSecurity};
+    const QDBusMessage reply =
+        co_await dbus::Call(service_, saved.path, nm::kConnection, QStringLiteral("GetSecrets"),
+                            arguments, deadline.Left());
+    if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
+        co_return std::nullopt;
+    }
+    const auto secrets = dbus::AsSettings(reply.arguments().constFirst());
+    if (!secrets) {
+        co_return std::nullopt;
+    }
+    for (auto group = secrets->begin(); group != secrets->end(); ++group) {
+        for (auto it = group.value().begin(); it != group.value().end(); ++it) {
+            saved.settings[group.key()][it.key()] = it.value();
+        }
+    }
+    co_return std::move(saved.settings);
+}
+
+QCoro::Task<QDBusMessage> NetworkManagerWiFi::UpdateSaved(QString path, dbus::Settings settings,
+                                                          quint32 flags,
+                                                          std::chrono::milliseconds timeout,
+                                                          bool* usedUpdate2) {
+    const QVariantList arguments{QVariant::fromValue(settings), QVariant::fromValue(flags),
+                                 QVariantMap{}};
+    QDBusMessage reply = co_await dbus::Call(service_, path, nm::kConnection,
+                                             QStringLiteral("Update2"), arguments, timeout);
+    if (usedUpdate2) {
+        *usedUpdate2 = true;
+    }
+    // NetworkManager before 1.12 knows only the call that writes to disk.
+    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+        if (usedUpdate2) {
+            *usedUpdate2 = false;
+        }
+        reply = QDBusMessage();
+        if (!settings.isEmpty()) {
+            const QVariantList replaced{QVariant::fromValue(settings)};
+            reply = co_await dbus::Call(service_, path, nm::kConnection, QStringLiteral("Update"),
+                                        replaced, timeout);
+        }
+    }
+    co_return reply;
 }
 
 QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<DeviceState> state,
@@ -326,30 +424,62 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     const Secret* password = request.Credential && !request.Credential->Password.IsEmpty()
                                  ? &request.Credential->Password
                                  : nullptr;
-    if (password) {
-        const QString text = PasswordText(*password);
-        if (!PasswordFits(KeyManagementFor(network.SecuritySettings, true), text)) {
-            co_return WiFiConnectionResult{WiFiConnectionStatus::InvalidCredential};
+    const KeyManagement keyManagement = KeyManagementFor(network.SecuritySettings, true);
+    if (password && !PasswordFits(keyManagement, PasswordText(*password))) {
+        co_return WiFiConnectionResult{WiFiConnectionStatus::InvalidCredential};
+    }
+
+    // Without a password any saved connection of that name will do; a new password goes into
+    // the saved connection of that security, whose settings (with its old key) are kept here
+    // until the attempt ends, to put back if it fails.
+    std::optional<SavedConnection> saved = co_await FindSavedConnection(
+        ssid, password ? std::optional<QString>(KeyManagementName(keyManagement)) : std::nullopt,
+        deadline);
+    std::optional<dbus::Settings> before;
+    quint32 keepFlag = kUpdateToDisk;
+    bool updatedInMemory = false;
+    if (saved && password) {
+        before = co_await WithStoredSecrets(*saved, deadline);
+        if (!before) {
+            // Its key cannot be read, so it could not be put back after a failure: the
+            // attempt gets a connection of its own, as for a network never joined.
+            saved.reset();
+        } else {
+            // A connection that lives in memory only stays so.
+            const auto unsaved = co_await dbus::Get(service_, saved->path, nm::kConnection,
+                                                    QStringLiteral("Unsaved"), deadline.Left());
+            if (unsaved && dbus::AsBool(*unsaved).value_or(false)) {
+                keepFlag = kUpdateInMemory;
+            }
+            QDBusMessage reply;
+            {
+                // The new key goes to NetworkManager's memory only; the copy on disk keeps
+                // the old one until the key has worked.
+                const dbus::Settings updated =
+                    WithNewSecret(*before, keyManagement, *password, request.Kind);
+                reply = co_await UpdateSaved(saved->path, updated, kUpdateInMemory, deadline.Left(),
+                                             &updatedInMemory);
+            }
+            if (dbus::IsError(reply)) {
+                co_return WiFiConnectionResult{StatusFromDBusError(reply.errorName())};
+            }
         }
     }
 
-    std::optional<QString> saved;
-    if (!password) {
-        saved = co_await FindSavedConnection(ssid, deadline);
-    }
     std::optional<QString> added;
     std::optional<QString> active;
+    WiFiConnectionResult result{WiFiConnectionStatus::UnspecifiedFailure};
     if (saved) {
-        const QVariantList arguments{ObjectPath(*saved), ObjectPath(state->path),
+        const QVariantList arguments{ObjectPath(saved->path), ObjectPath(state->path),
                                      ObjectPath(accessPoint.value_or(QString()))};
         const QDBusMessage reply =
             co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
                                 QStringLiteral("ActivateConnection"), arguments, deadline.Left());
         if (dbus::IsError(reply)) {
-            co_return WiFiConnectionResult{StatusFromDBusError(reply.errorName())};
+            result = WiFiConnectionResult{StatusFromDBusError(reply.errorName())};
+        } else if (!reply.arguments().isEmpty()) {
+            active = dbus::AsObjectPath(reply.arguments().constFirst());
         }
-        active = reply.arguments().isEmpty() ? std::nullopt
-                                             : dbus::AsObjectPath(reply.arguments().constFirst());
     } else {
         QDBusMessage reply;
         {
@@ -384,13 +514,29 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
         }
     }
 
-    WiFiConnectionResult result{WiFiConnectionStatus::UnspecifiedFailure};
     if (active) {
         result = co_await AwaitActivation(*active, state->path, password != nullptr, deadline);
     }
-    if (result.ConnectionStatus != WiFiConnectionStatus::Success && added) {
+    const bool succeeded = result.ConnectionStatus == WiFiConnectionStatus::Success;
+    if (!succeeded && added) {
         co_await dbus::Call(service_, *added, nm::kConnection, QStringLiteral("Delete"), {},
                             kCleanupTimeout);
+    }
+    if (before) {
+        if (!succeeded) {
+            // Settings and key as they were; on disk they never changed where Update2 exists.
+            const QDBusMessage restored =
+                co_await UpdateSaved(saved->path, std::move(*before), keepFlag, kCleanupTimeout);
+            if (dbus::IsError(restored)) {
+                LogFailure(lcNetworkManager(), QtWarningMsg,
+                           QStringLiteral("a saved connection could not be put back as it was "
+                                          "after a failed attempt"),
+                           restored.errorName());
+            }
+        } else if (updatedInMemory && keepFlag == kUpdateToDisk) {
+            // The key worked: now the copy on disk gets it too.
+            co_await UpdateSaved(saved->path, {}, kUpdateToDisk, kCleanupTimeout);
+        }
     }
     co_return result;
 }

@@ -1,3 +1,4 @@
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/HostNames.h"
 #include "platform/linux/InformationElements.h"
@@ -216,8 +217,11 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
             // lambda that is a temporary of a co_await expression twice.
             auto ratesFuture = QtConcurrent::run([nl80211, ifindex, station]() {
                 try {
-                    return nl80211->Station(ifindex, station);
+                    auto rates = nl80211->Station(ifindex, station);
+                    LogRecovered(lcNl80211(), kStationRatesUnreadable);
+                    return rates;
                 } catch (const std::exception&) {
+                    LogFailure(lcNl80211(), QtDebugMsg, kStationRatesUnreadable, CurrentFailure());
                     return std::optional<StationRates>{};
                 }
             });

@@ -1,5 +1,6 @@
 #include "platform/linux/NetworkManagerWiFi.h"
 
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/InformationElements.h"
 #include "platform/linux/NetworkManagerDevice.h"
@@ -16,6 +17,10 @@
 #include <set>
 
 namespace platform {
+
+namespace {
+constexpr const char* kDevicesUnreachable = "NetworkManager's Wi-Fi devices could not be listed";
+} // namespace
 
 namespace {
 
@@ -132,6 +137,8 @@ QCoro::Task<bool> NetworkManagerWiFi::HasWiFiDevice() {
         const std::vector<Device> devices = co_await WiFiDevices();
         co_return !devices.empty();
     } catch (const std::exception&) {
+        LogFailure(lcNetworkManager(), QtDebugMsg, "the Wi-Fi devices could not be listed",
+                   CurrentFailure());
         co_return false;
     }
 }
@@ -195,7 +202,9 @@ NetworkManagerWiFi::ReachDevices() {
     std::optional<std::vector<Device>> devices;
     try {
         devices = co_await WiFiDevices();
+        LogRecovered(lcNetworkManager(), kDevicesUnreachable);
     } catch (const std::exception&) {
+        LogFailure(lcNetworkManager(), QtWarningMsg, kDevicesUnreachable, CurrentFailure());
         devices.reset();
     }
     if (devices && devices->empty() && away_ && !lastDevices_.empty()) {
@@ -284,6 +293,8 @@ QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QStrin
             co_await RefreshReport(state, lastScan);
         } catch (const std::exception&) {
             // keeps the previous report; the next scan tries again
+            LogFailure(lcNetworkManager(), QtDebugMsg,
+                       "the access points of an opened device could not be read", CurrentFailure());
         }
     }
     co_return std::make_shared<NetworkManagerAdapter>(self, state);
@@ -398,8 +409,12 @@ QCoro::Task<> NetworkManagerWiFi::RefreshReport(std::shared_ptr<DeviceState> sta
             // lambda that is a temporary of a co_await expression twice.
             auto kernelFuture = QtConcurrent::run([nl80211, ifindex]() {
                 try {
-                    return nl80211->ScanDump(ifindex);
+                    std::vector<Nl80211Bss> list = nl80211->ScanDump(ifindex);
+                    LogRecovered(lcNl80211(), kKernelScanListUnreadable);
+                    return list;
                 } catch (const std::exception&) {
+                    LogFailure(lcNl80211(), QtDebugMsg, kKernelScanListUnreadable,
+                               CurrentFailure());
                     return std::vector<Nl80211Bss>{};
                 }
             });

@@ -92,8 +92,24 @@ private:
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);
     QCoro::Task<std::optional<QString>> FindAccessPoint(QString devicePath, QString bssid,
                                                         QByteArray* ssidBytes);
-    QCoro::Task<std::optional<QString>> FindSavedConnection(QByteArray ssid,
-                                                            dbus::Deadline deadline);
+    // A saved connection of NetworkManager's, with its settings as GetSettings gives them.
+    struct SavedConnection {
+        QString path;
+        dbus::Settings settings;
+    };
+    // A saved Wi-Fi connection for this name; with keyManagement, only one of that security
+    // ("" for an open network).
+    QCoro::Task<std::optional<SavedConnection>>
+    FindSavedConnection(QByteArray ssid, std::optional<QString> keyManagement,
+                        dbus::Deadline deadline);
+    // The connection's settings with its stored secrets in them; none when they cannot be read.
+    QCoro::Task<std::optional<dbus::Settings>> WithStoredSecrets(SavedConnection saved,
+                                                                 dbus::Deadline deadline);
+    // Replaces a saved connection's settings: Update2 with these flags, or the older Update
+    // (which writes to disk) where NetworkManager lacks Update2; the error reply or an empty one.
+    QCoro::Task<QDBusMessage> UpdateSaved(QString path, dbus::Settings settings, quint32 flags,
+                                          std::chrono::milliseconds timeout,
+                                          bool* usedUpdate2 = nullptr);
     QCoro::Task<WiFiConnectionResult> AwaitActivation(QString activePath, QString devicePath,
                                                       bool withPassword, dbus::Deadline deadline);
     QDateTime ReportTimestamp(std::optional<qint64> lastScanMs, const QDateTime& previous) const;

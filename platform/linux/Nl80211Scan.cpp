@@ -1,5 +1,6 @@
 #include "platform/linux/Nl80211Scan.h"
 
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/InformationElements.h"
 #include "platform/linux/SecurityTranslator.h"
@@ -7,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -25,6 +27,9 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kTimeUnitMicroseconds = 1024;
+constexpr const char* kUnavailable = "nl80211 cannot be reached";
+constexpr const char* kRefusedEntries =
+    "scan dump entries refused for a missing or malformed BSSID or attribute";
 
 struct SocketDeleter {
     void operator()(nl_sock* socket) const { nl_socket_free(socket); }
@@ -39,12 +44,18 @@ using SocketPtr = std::unique_ptr<nl_sock, SocketDeleter>;
 using MessagePtr = std::unique_ptr<nl_msg, MessageDeleter>;
 using CallbackPtr = std::unique_ptr<nl_cb, CallbackDeleter>;
 
+// Every receive on the socket ends after the timeout: a kernel that never answers must not hang
+// the worker. A socket whose bound cannot be set is not used at all.
 void SetReceiveTimeout(nl_sock* socket, std::chrono::milliseconds timeout) {
     const auto ms = std::max<std::int64_t>(timeout.count(), 1);
     timeval tv{};
     tv.tv_sec = static_cast<time_t>(ms / 1000);
     tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
-    setsockopt(nl_socket_get_fd(socket), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (setsockopt(nl_socket_get_fd(socket), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0) {
+        throw PlatformError(std::string("Could not bound the wait on the kernel's Wi-Fi "
+                                        "interface (nl80211): ") +
+                            std::strerror(errno));
+    }
 }
 
 struct Connection {
@@ -52,27 +63,21 @@ struct Connection {
     int family = 0;
 };
 
-std::optional<Connection> Connect(std::chrono::milliseconds timeout) {
+Connection Connect(std::chrono::milliseconds timeout) {
     SocketPtr socket(nl_socket_alloc());
     if (!socket || genl_connect(socket.get()) < 0) {
-        return std::nullopt;
+        throw PlatformError("The kernel's Wi-Fi interface (nl80211) is not available: no "
+                            "generic netlink socket.");
     }
     // Before the first request, so that even resolving the family cannot hang.
     SetReceiveTimeout(socket.get(), timeout);
     nl_socket_enable_msg_peek(socket.get());
     const int family = genl_ctrl_resolve(socket.get(), "nl80211");
     if (family < 0) {
-        return std::nullopt;
+        throw PlatformError("The kernel's Wi-Fi interface (nl80211) is not available: the "
+                            "kernel has no nl80211 family.");
     }
     return Connection{std::move(socket), family};
-}
-
-Connection ConnectOrThrow(std::chrono::milliseconds timeout) {
-    auto connection = Connect(timeout);
-    if (!connection) {
-        throw PlatformError("The kernel's Wi-Fi interface (nl80211) is not available.");
-    }
-    return std::move(*connection);
 }
 
 using Handler = std::function<void(nl_msg*)>;
@@ -149,6 +154,15 @@ MessagePtr NewMessage(const Connection& connection, std::uint8_t command, int fl
     return message;
 }
 
+// A request that could not be built in full is not sent: a scan dump without its interface
+// would dump every interface's.
+void Checked(int result) {
+    if (result < 0) {
+        throw PlatformError(std::string("Could not build an nl80211 request: ") +
+                            nl_geterror(result));
+    }
+}
+
 void ThrowOnFailure(const Outcome& outcome, const char* what) {
     if (outcome.timedOut) {
         throw PlatformTimeout(std::string("nl80211 did not answer in time: ") + what);
@@ -157,6 +171,68 @@ void ThrowOnFailure(const Outcome& outcome, const char* what) {
         throw PlatformError(std::string("nl80211 ") + what +
                             " failed: " + std::strerror(-outcome.error));
     }
+}
+
+// The shapes of the attributes read from the kernel's replies. nla_parse refuses a message in
+// which one of them is shorter (or, for addresses, longer) than its type, before any code reads
+// it; attributes not listed are not read.
+nla_policy Rule(int type, std::uint16_t minlen = 0, std::uint16_t maxlen = 0) {
+    return nla_policy{static_cast<std::uint16_t>(type), minlen, maxlen};
+}
+constexpr std::uint16_t kMacBytes = 6;
+
+const std::array<nla_policy, NL80211_ATTR_MAX + 1>& TopPolicy() {
+    static const auto policy = [] {
+        std::array<nla_policy, NL80211_ATTR_MAX + 1> rules{};
+        rules[NL80211_ATTR_WIPHY] = Rule(NLA_U32);
+        rules[NL80211_ATTR_IFINDEX] = Rule(NLA_U32);
+        rules[NL80211_ATTR_IFNAME] = Rule(NLA_STRING);
+        rules[NL80211_ATTR_IFTYPE] = Rule(NLA_U32);
+        rules[NL80211_ATTR_MAC] = Rule(NLA_UNSPEC, kMacBytes, kMacBytes);
+        rules[NL80211_ATTR_BSS] = Rule(NLA_NESTED);
+        rules[NL80211_ATTR_STA_INFO] = Rule(NLA_NESTED);
+        return rules;
+    }();
+    return policy;
+}
+
+const std::array<nla_policy, NL80211_BSS_MAX + 1>& BssPolicy() {
+    static const auto policy = [] {
+        std::array<nla_policy, NL80211_BSS_MAX + 1> rules{};
+        rules[NL80211_BSS_BSSID] = Rule(NLA_UNSPEC, kMacBytes, kMacBytes);
+        rules[NL80211_BSS_FREQUENCY] = Rule(NLA_U32);
+        rules[NL80211_BSS_TSF] = Rule(NLA_U64);
+        rules[NL80211_BSS_BEACON_INTERVAL] = Rule(NLA_U16);
+        rules[NL80211_BSS_CAPABILITY] = Rule(NLA_U16);
+        rules[NL80211_BSS_INFORMATION_ELEMENTS] = Rule(NLA_UNSPEC);
+        rules[NL80211_BSS_SIGNAL_MBM] = Rule(NLA_U32);
+        rules[NL80211_BSS_SIGNAL_UNSPEC] = Rule(NLA_U8);
+        rules[NL80211_BSS_STATUS] = Rule(NLA_U32);
+        rules[NL80211_BSS_SEEN_MS_AGO] = Rule(NLA_U32);
+        rules[NL80211_BSS_BEACON_IES] = Rule(NLA_UNSPEC);
+        return rules;
+    }();
+    return policy;
+}
+
+const std::array<nla_policy, NL80211_STA_INFO_MAX + 1>& StationPolicy() {
+    static const auto policy = [] {
+        std::array<nla_policy, NL80211_STA_INFO_MAX + 1> rules{};
+        rules[NL80211_STA_INFO_RX_BITRATE] = Rule(NLA_NESTED);
+        rules[NL80211_STA_INFO_TX_BITRATE] = Rule(NLA_NESTED);
+        return rules;
+    }();
+    return policy;
+}
+
+const std::array<nla_policy, NL80211_RATE_INFO_MAX + 1>& RatePolicy() {
+    static const auto policy = [] {
+        std::array<nla_policy, NL80211_RATE_INFO_MAX + 1> rules{};
+        rules[NL80211_RATE_INFO_BITRATE] = Rule(NLA_U16);
+        rules[NL80211_RATE_INFO_BITRATE32] = Rule(NLA_U32);
+        return rules;
+    }();
+    return policy;
 }
 
 std::optional<std::uint32_t> U32(nlattr* attribute) {
@@ -208,7 +284,7 @@ bool ParseTop(nl_msg* message, nlattr* (&attributes)[NL80211_ATTR_MAX + 1],
         *command = generic->cmd;
     }
     return nla_parse(attributes, NL80211_ATTR_MAX, genlmsg_attrdata(generic, 0),
-                     genlmsg_attrlen(generic, 0), nullptr) >= 0;
+                     genlmsg_attrlen(generic, 0), TopPolicy().data()) >= 0;
 }
 
 std::optional<std::uint64_t> BitRate(nlattr* nested) {
@@ -216,7 +292,7 @@ std::optional<std::uint64_t> BitRate(nlattr* nested) {
         return std::nullopt;
     }
     nlattr* rate[NL80211_RATE_INFO_MAX + 1] = {};
-    if (nla_parse_nested(rate, NL80211_RATE_INFO_MAX, nested, nullptr) < 0) {
+    if (nla_parse_nested(rate, NL80211_RATE_INFO_MAX, nested, RatePolicy().data()) < 0) {
         return std::nullopt;
     }
     // Both in units of 100 kb/s; the 32-bit one exists because rates outgrew 16 bits.
@@ -273,7 +349,7 @@ ScanTriggerResult AwaitScanEvent(Connection& events, int ifindex,
 }
 
 Connection JoinScanEvents(std::chrono::milliseconds timeout) {
-    Connection events = ConnectOrThrow(timeout);
+    Connection events = Connect(timeout);
     const int group = genl_ctrl_resolve_grp(events.socket.get(), "nl80211", "scan");
     if (group < 0 || nl_socket_add_membership(events.socket.get(), group) < 0) {
         throw PlatformError("Could not listen for the kernel's scan events.");
@@ -317,7 +393,8 @@ std::optional<Nl80211Bss> ParseScanMessage(nl_msg* message) {
         return std::nullopt;
     }
     nlattr* bss[NL80211_BSS_MAX + 1] = {};
-    if (nla_parse_nested(bss, NL80211_BSS_MAX, attributes[NL80211_ATTR_BSS], nullptr) < 0) {
+    if (nla_parse_nested(bss, NL80211_BSS_MAX, attributes[NL80211_ATTR_BSS], BssPolicy().data()) <
+        0) {
         return std::nullopt;
     }
     const auto bssid = Mac(bss[NL80211_BSS_BSSID]);
@@ -380,8 +457,8 @@ std::optional<StationRates> ParseStationMessage(nl_msg* message) {
         return std::nullopt;
     }
     nlattr* info[NL80211_STA_INFO_MAX + 1] = {};
-    if (nla_parse_nested(info, NL80211_STA_INFO_MAX, attributes[NL80211_ATTR_STA_INFO], nullptr) <
-        0) {
+    if (nla_parse_nested(info, NL80211_STA_INFO_MAX, attributes[NL80211_ATTR_STA_INFO],
+                         StationPolicy().data()) < 0) {
         return std::nullopt;
     }
     const auto rx = BitRate(info[NL80211_STA_INFO_RX_BITRATE]);
@@ -437,11 +514,18 @@ std::vector<Nl80211Bss> DropStale(std::vector<Nl80211Bss> list, std::chrono::mil
 Nl80211::Nl80211(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
 bool Nl80211::Available() const {
-    return Connect(timeout_).has_value();
+    try {
+        Connect(timeout_);
+        LogRecovered(lcNl80211(), kUnavailable);
+        return true;
+    } catch (const PlatformError& error) {
+        LogFailure(lcNl80211(), QtDebugMsg, kUnavailable, QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 std::vector<Nl80211Interface> Nl80211::Interfaces() const {
-    Connection connection = ConnectOrThrow(timeout_);
+    Connection connection = Connect(timeout_);
     MessagePtr message = NewMessage(connection, NL80211_CMD_GET_INTERFACE, NLM_F_DUMP);
     std::vector<Nl80211Interface> interfaces;
     const Outcome outcome = Transact(connection, message.get(), [&interfaces](nl_msg* reply) {
@@ -456,24 +540,35 @@ std::vector<Nl80211Interface> Nl80211::Interfaces() const {
 }
 
 std::vector<Nl80211Bss> Nl80211::ScanDump(int ifindex) const {
-    Connection connection = ConnectOrThrow(timeout_);
+    Connection connection = Connect(timeout_);
     MessagePtr message = NewMessage(connection, NL80211_CMD_GET_SCAN, NLM_F_DUMP);
-    nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex));
+    Checked(nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex)));
     std::vector<Nl80211Bss> list;
-    const Outcome outcome = Transact(connection, message.get(), [&list](nl_msg* reply) {
+    int refused = 0;
+    const Outcome outcome = Transact(connection, message.get(), [&list, &refused](nl_msg* reply) {
         if (auto bss = ParseScanMessage(reply)) {
             list.push_back(std::move(*bss));
+        } else {
+            ++refused;
         }
     });
     ThrowOnFailure(outcome, "scan dump");
+    if (refused > 0) {
+        LogFailure(lcNl80211(), QtDebugMsg, kRefusedEntries,
+                   QStringLiteral("%1 of %2 entries")
+                       .arg(refused)
+                       .arg(static_cast<qsizetype>(list.size()) + refused));
+    } else {
+        LogRecovered(lcNl80211(), kRefusedEntries);
+    }
     return list;
 }
 
 std::optional<StationRates> Nl80211::Station(int ifindex, const MacAddress& bssid) const {
-    Connection connection = ConnectOrThrow(timeout_);
+    Connection connection = Connect(timeout_);
     MessagePtr message = NewMessage(connection, NL80211_CMD_GET_STATION, 0);
-    nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex));
-    nla_put(message.get(), NL80211_ATTR_MAC, static_cast<int>(bssid.size()), bssid.data());
+    Checked(nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex)));
+    Checked(nla_put(message.get(), NL80211_ATTR_MAC, static_cast<int>(bssid.size()), bssid.data()));
     std::optional<StationRates> rates;
     const Outcome outcome = Transact(connection, message.get(), [&rates](nl_msg* reply) {
         if (!rates) {
@@ -491,13 +586,16 @@ ScanTriggerResult Nl80211::TriggerScan(int ifindex, std::chrono::milliseconds ti
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     // Listen first, so that the end of a short scan cannot slip by before we wait for it.
     Connection events = JoinScanEvents(timeout_);
-    Connection connection = ConnectOrThrow(timeout_);
+    Connection connection = Connect(timeout_);
     MessagePtr message = NewMessage(connection, NL80211_CMD_TRIGGER_SCAN, 0);
-    nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex));
+    Checked(nla_put_u32(message.get(), NL80211_ATTR_IFINDEX, static_cast<std::uint32_t>(ifindex)));
     // One wildcard SSID: an active scan, which also finds access points that hide their name.
     nlattr* ssids = nla_nest_start(message.get(), NL80211_ATTR_SCAN_SSIDS);
-    nla_put(message.get(), 1, 0, "");
-    nla_nest_end(message.get(), ssids);
+    if (!ssids) {
+        Checked(-NLE_NOMEM);
+    }
+    Checked(nla_put(message.get(), 1, 0, ""));
+    Checked(nla_nest_end(message.get(), ssids));
 
     const Outcome outcome = Transact(connection, message.get(), {});
     if (outcome.error == -EPERM || outcome.error == -EACCES) {

@@ -49,9 +49,9 @@ struct StationRates {
     std::uint64_t txBitsPerSecond = 0;
 };
 
-// Decoding of single netlink replies. A message without what identifies its object (a BSS
-// without a six-byte BSSID, an interface without an index) gives none; attributes that are
-// too short for their type are ignored.
+// Decoding of single netlink replies, checked against a policy of the attributes read: a message
+// without what identifies its object (a BSS without a six-byte BSSID, an interface without an
+// index), or with an attribute too short for its type, gives none.
 std::optional<Nl80211Bss> ParseScanMessage(nl_msg* message);
 std::optional<Nl80211Interface> ParseInterfaceMessage(nl_msg* message);
 std::optional<StationRates> ParseStationMessage(nl_msg* message);
@@ -93,6 +93,10 @@ public:
 private:
     std::chrono::milliseconds timeout_;
 };
+
+// The kinds of failure both Wi-Fi backends log when what only the kernel tells is not there.
+inline constexpr const char* kKernelScanListUnreadable = "the kernel's scan list could not be read";
+inline constexpr const char* kStationRatesUnreadable = "the station's bit rates could not be read";
 
 // The text the user sees when scans cannot be started here.
 QString Nl80211ScanPermissionProblem();

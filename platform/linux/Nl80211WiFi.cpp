@@ -1,5 +1,6 @@
 #include "platform/linux/Nl80211WiFi.h"
 
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/HostNames.h"
 #include "platform/linux/InformationElements.h"
@@ -277,6 +278,7 @@ QCoro::Task<std::shared_ptr<WiFiAdapter>> Nl80211WiFi::FromIdAsync(QString devic
             PublishReport(*state, list);
         } catch (const std::exception&) {
             // no report yet; the first scan makes one
+            LogFailure(lcNl80211(), QtDebugMsg, kKernelScanListUnreadable, CurrentFailure());
         }
     }
     co_return std::make_shared<KernelAdapter>(self, state);
@@ -372,8 +374,11 @@ Nl80211WiFi::ProfileOf(std::shared_ptr<State> state) {
     const MacAddress station = bss->bssid;
     auto ratesFuture = QtConcurrent::run([nl80211, ifindex, station]() {
         try {
-            return nl80211->Station(ifindex, station);
+            auto rates = nl80211->Station(ifindex, station);
+            LogRecovered(lcNl80211(), kStationRatesUnreadable);
+            return rates;
         } catch (const std::exception&) {
+            LogFailure(lcNl80211(), QtDebugMsg, kStationRatesUnreadable, CurrentFailure());
             return std::optional<StationRates>{};
         }
     });

@@ -1,5 +1,6 @@
 #include "platform/linux/Rfkill.h"
 
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -251,6 +252,8 @@ QCoro::Task<RadioAccessStatus> RfkillRadios::Switch(QString id, RadioState state
                 }
             } catch (const std::exception&) {
                 // the network service refused or is gone: switch through rfkill below
+                LogFailure(lcRadio(), QtDebugMsg, "NetworkManager did not switch Wi-Fi on",
+                           CurrentFailure());
             }
         }
         std::vector<std::uint32_t> blocked{info->ownSwitch};

@@ -89,6 +89,17 @@ def xdotool(env, *args):
     return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True)
 
 
+def stop(process):
+    """Ends a process as closing it would, and kills it when that takes too long."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(15)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def wait_for(what, test, seconds=30):
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -107,7 +118,10 @@ def main():
     env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", TOLVANE_WIFI="simulated",
                XDG_CONFIG_HOME=os.path.join(home.name, "config"),
                XDG_STATE_HOME=os.path.join(home.name, "state"),
-               XDG_RUNTIME_DIR=home.name)
+               XDG_RUNTIME_DIR=home.name,
+               # A bus of nobody's: an app running in the desktop's session must not take
+               # this start over.
+               DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(home.name, "no-bus"))
     app = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         window = wait_for("the window", lambda: xdotool(
@@ -166,11 +180,7 @@ def main():
         Screen(env, keep=picture)
         print("first start finished by mouse; list drawn; grab in " + picture)
     finally:
-        app.send_signal(signal.SIGTERM)
-        try:
-            app.wait(15)
-        except subprocess.TimeoutExpired:
-            app.kill()
+        stop(app)
         xvfb.terminate()
         xvfb.wait()
 

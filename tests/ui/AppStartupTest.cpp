@@ -4,10 +4,12 @@
 #include "companions/LiveTileSummary.h"
 #include "fakes/FakeHttp.h"
 #include "fakes/FakeLiveTile.h"
+#include "fakes/LogCapture.h"
 #include "fakes/RecordingLauncher.h"
 #include "platform/BuildConfig.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
+#include "platform/StringResources.h"
 #include "platform/ui/Panels.h"
 #include "shell/AppData.h"
 #include "tests/ui/UiDriver.h"
@@ -15,8 +17,12 @@
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -196,6 +202,19 @@ TEST_F(AppStartup, TheFirstStartIsFinishedWithTheMouseAlone) {
     // And the pane comes back from its command-bar button.
     Click(QStringLiteral("RegionButton"));
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+}
+
+// What a second start asks of the running app: the same window and page, shown again.
+TEST_F(AppStartup, ALaunchWhileRunningShowsTheSameWindowAndPageAgain) {
+    Start();
+    const Tolvane::MainPage* page = window_->Page();
+    Window().hide();
+    ASSERT_TRUE(WaitUntil([this] { return !Window().isVisible(); }));
+    launched_->app->OnLaunched(*launched_->window, QString());
+    EXPECT_TRUE(WaitUntil(
+        [this] { return Window().isExposed() && QGuiApplication::focusWindow() == &Window(); }));
+    EXPECT_EQ(window_->Page(), page);
+    EXPECT_GT(uidriver::Colours(Window().grabWindow()), 8);
 }
 
 TEST_F(AppStartup, TheFirstStartIsFinishedWithTheKeyboardAlone) {
@@ -524,5 +543,125 @@ TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
     ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
     EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
 }
+
+// The settings cannot be written from the start (their folder's place is taken by a file): the
+// defaults the start writes fail before anything else happens, and the window says so once.
+TEST_F(AppStartup, SettingsThatCannotBeSavedFromTheStartAreToldInTheWindow) {
+    const QString folder = home_.filePath(QStringLiteral("config/tolvane"));
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(QStringLiteral("config"))));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Start();
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title);
+    }));
+    const platform::QmStringResources texts;
+    EXPECT_EQ(title->property("text").toString(),
+              texts.GetString(QStringLiteral("MessageBoxSettingsNotSavedTitle")));
+    EXPECT_TRUE(
+        Item(QStringLiteral("messageDialogContent"))->property("text").toString().contains(folder));
+    Click(QStringLiteral("messageDialogButton0"));
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+    uidriver::Settle(1000);
+    EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
+}
+
+// A settings file that cannot be read is moved aside; the window says so once, in the app's
+// language, naming where the file went, and a key closes it. The first case: nothing of the
+// file can be read. The second: one entry cannot, the others (the region, German) stay.
+struct MovedAsideCase {
+    bool entriesOnly;
+    const char* language;
+};
+
+class SettingsMovedAside : public AppStartup, public testing::WithParamInterface<MovedAsideCase> {};
+
+TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
+    const MovedAsideCase& c = GetParam();
+    {
+        const QString folder = home_.filePath(QStringLiteral("config/tolvane"));
+        const QString file = folder + QStringLiteral("/settings.json");
+        QDir(folder).removeRecursively();
+        if (c.entriesOnly) {
+            StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+            StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+            StoreBeforeStart(QStringLiteral("useLanguage"), QString::fromLatin1(c.language));
+            QFile settings(file);
+            ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+            QJsonObject root = QJsonDocument::fromJson(settings.readAll()).object();
+            settings.close();
+            root.insert(QStringLiteral("buzzerVolume"), QStringLiteral("loud"));
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(QJsonDocument(root).toJson());
+        } else {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile settings(file);
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+            settings.write("{\"lastLocation\": {\"type\": \"string\", \"val");
+        }
+        // The dialog draws without a warning of its markup, however long the path.
+        const fakes::LogCapture log;
+        Start();
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            title = Item(QStringLiteral("messageDialogTitle"));
+            return IsShown(title);
+        }));
+        const QStringList aside =
+            QDir(folder).entryList({QStringLiteral("settings.json.corrupt-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        const platform::QmStringResources texts(QString::fromLatin1(c.language));
+        EXPECT_EQ(title->property("text").toString(),
+                  texts.GetString(QStringLiteral("MessageBoxSettingsMovedAsideTitle")));
+        const QString content =
+            Item(QStringLiteral("messageDialogContent"))->property("text").toString();
+        EXPECT_TRUE(content.startsWith(
+            texts.GetString(c.entriesOnly ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
+                                          : QStringLiteral("MessageBoxSettingsMovedAside"))))
+            << content.toStdString();
+        EXPECT_TRUE(content.endsWith(folder + QLatin1Char('/') + aside.front()))
+            << content.toStdString();
+        uidriver::Settle(200);
+        const QImage image = Window().grabWindow();
+        image.save(QStringLiteral("tolvane-settings-moved-aside-%1.png")
+                       .arg(QString::fromLatin1(c.language)));
+        EXPECT_GT(
+            uidriver::Colours(
+                image, uidriver::SceneRect(Item(QStringLiteral("messageDialogBox"))).toRect()),
+            8);
+        uidriver::Key(Window(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+        EXPECT_TRUE(
+            WaitUntil([this] { return Item(QStringLiteral("messageDialogTitle")) == nullptr; }));
+        // Once: the page goes on (the region pane of a first start, or the list) and no second
+        // dialog about it follows.
+        if (c.entriesOnly) {
+            EXPECT_TRUE(WaitUntil(
+                [this] { return Page().networkData->networkItemsExcellent.Count() >= 5; }, 30000));
+        } else {
+            EXPECT_TRUE(
+                WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+        }
+        uidriver::Settle(1000);
+        EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
+        for (const fakes::LogCapture::Line& line : log.Lines()) {
+            EXPECT_FALSE(line.text.contains(QLatin1String("MessageDialog.qml")))
+                << line.text.toStdString();
+        }
+        EXPECT_TRUE(QFile::exists(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsMovedAside,
+                         testing::Values(MovedAsideCase{false, "en-US"},
+                                         MovedAsideCase{true, "de"}),
+                         [](const testing::TestParamInfo<MovedAsideCase>& info) {
+                             return info.param.entriesOnly ? "SomeEntriesUnreadable"
+                                                           : "WholeFileUnreadable";
+                         });
 
 } // namespace

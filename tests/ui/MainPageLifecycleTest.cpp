@@ -1,5 +1,6 @@
 #include "PageTestPlatform.h"
 
+#include "fakes/LogCapture.h"
 #include "platform/Launcher.h"
 #include "platform/WiFiBackend.h"
 #include "platform/WiFiBackendStatus.h"
@@ -102,6 +103,28 @@ TEST_F(StartedPageFixture, WhatsNewDismissedByEscapeStoresTheVersion) {
     dialogs->Dismiss();
     EXPECT_EQ(p.appSettings->LastAppVersion(), p.GetCurrentAppVersion());
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+}
+
+// The page's own failures log in tolvane.ui: a dialog that cannot be shown is one warning, and
+// the same failure again before a dialog worked adds none.
+TEST_F(StartedPageFixture, ADialogThatCannotBeShownLeavesOneWarning) {
+    const fakes::LogCapture log;
+    auto& p = MakePage();
+    for (int start = 0; start < 2; ++start) {
+        p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
+        p.AppStartToDo();
+        ASSERT_TRUE(dialogs->IsShowing());
+        dialogs->FailShowing();
+        EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+    }
+    const QStringList lines = log.Of(QStringLiteral("tolvane.ui"));
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("a dialog of the page failed: ")));
+    for (const auto& line : log.Lines()) {
+        if (line.category == QLatin1String("tolvane.ui")) {
+            EXPECT_EQ(line.type, QtWarningMsg);
+        }
+    }
 }
 
 TEST_F(StartedPageFixture, AResumeKeepsTheGuardOfADialogStillOnScreen) {

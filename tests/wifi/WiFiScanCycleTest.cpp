@@ -1,4 +1,5 @@
 // The scan cycle on virtual time, against the simulated adapter.
+#include "fakes/LogCapture.h"
 #include "wifi/ScanTestSupport.h"
 
 #include <QCoroTask>
@@ -355,6 +356,23 @@ TEST(ScanCycle, AnEngineDestroyedMidCycleIsLeftAlone) {
     EXPECT_EQ(rig.world->ScanRequestCount(QStringLiteral("w0")), 1u);
     EXPECT_EQ(std::get<QString>(rig.settings->values.at(QStringLiteral("useAdapterId"))),
               QString());
+}
+
+// At the scan loop's pace a failing scan is one line, not one per cycle: again only after a scan
+// has worked in between.
+TEST(ScanCycle, AFailingScanIsLoggedOnceUntilAScanWorksAgain) {
+    const fakes::LogCapture log;
+    ScanRig rig(WithAdapters(R"({"id":"w0","timeline":{"end":"hold","scans":[
+            {"result":"fail"},{"result":"fail"},{"result":"fail"},{"networks":["a"]},
+            {"result":"fail"},{"result":"fail"}]}})"),
+                QStringLiteral("w0"));
+    rig.scan->Start(50);
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        RunCycle(rig);
+    }
+    const QStringList lines =
+        log.Of(QStringLiteral("tolvane.wifi"), QStringLiteral("the scan failed"));
+    EXPECT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

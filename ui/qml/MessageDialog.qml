@@ -79,13 +79,30 @@ Item {
         id: box
         objectName: "messageDialogBox"
         readonly property real padding: 24
-        readonly property real textWidth: Math.max(0, Math.min(Math.max(title.implicitWidth, content.implicitWidth, row.implicitWidth, 272), 520, dialog.width - 2 * padding - 32))
+        readonly property real textWidth: Math.max(0, Math.min(Math.max(titleNatural.implicitWidth, contentNatural.implicitWidth, row.implicitWidth, 272), 520, dialog.width - 2 * padding - 32))
         anchors.centerIn: parent
         width: textWidth + 2 * padding
         height: Math.min(column.implicitHeight + 2 * padding, dialog.height - 32)
         color: Universal.chromeMediumLowColor
         border.color: Universal.accent
         border.width: 1
+
+        // The texts' unwrapped widths: a wrapped label's own implicit width moves with the
+        // width it is given, which loops when one word (a long path) is wider than the box.
+        Text {
+            id: titleNatural
+            visible: false
+            text: title.text
+            font: title.font
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: contentNatural
+            visible: false
+            text: content.text
+            font: content.font
+            textFormat: Text.PlainText
+        }
 
         Flickable {
             x: box.padding

@@ -29,6 +29,7 @@ public:
     // Empty when everything started; otherwise what is missing, for the test's failure text.
     QString Error() const { return error_; }
     QDBusConnection Bus() const { return bus_; }
+    QString Address() const { return address_; }
 
     // Calls a method of the mock control interface (org.freedesktop.DBus.Mock) on an object;
     // fails the test on an error reply.

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace platform;
 using linuxtest::Await;
@@ -29,6 +30,8 @@ const QString kWireless = QStringLiteral("org.freedesktop.NetworkManager.Device.
 const QString kAccessPoint = QStringLiteral("org.freedesktop.NetworkManager.AccessPoint");
 const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString kTemplate = QStringLiteral("/org/freedesktop");
+// The test's own window into the mock's store of saved connections.
+const QString kStoreTest = QStringLiteral("io.github.tolvane.Test.ConnectionStore");
 
 constexpr unsigned kDisconnected = 30;
 constexpr unsigned kActivated = 100;
@@ -45,6 +48,9 @@ std::shared_ptr<const PasswordCredential> Password(const char* text) {
     credential->Password = Secret(QString::fromUtf8(text));
     return credential;
 }
+
+WiFiAvailableNetwork Entry(const QString& ssid, const QString& bssid,
+                           NetworkAuthenticationType auth, NetworkEncryptionType enc);
 
 class NetworkManagerTest : public ::testing::Test {
 protected:
@@ -117,6 +123,222 @@ protected:
         }
     }
 
+    // NetworkManager's store of saved connections as the real one keeps it: GetSettings without
+    // the keys and GetSecrets with them, Update and Update2 replacing all settings (keeping the
+    // stored keys when the new ones carry none, as NetworkManager does), one copy in memory and
+    // one on disk. Activating a connection works when its key in memory is `key` and fails
+    // with NO_SECRETS otherwise, as an access point with that key would. Without update2 the
+    // connections offer only Update, as before NetworkManager 1.12.
+    void InstallConnectionStore(const QString& key, bool update2 = true) {
+        const QString code = QStringLiteral(R"PY(
+class ConnectionStore:
+    CONN = 'org.freedesktop.NetworkManager.Settings.Connection'
+    ACTIVE = 'org.freedesktop.NetworkManager.Connection.Active'
+    SETTINGS = '/org/freedesktop/NetworkManager/Settings'
+    SECRETS = ('psk', 'wep-key0')
+
+    def __init__(self, root, key, update2):
+        self.root, self.key, self.update2 = root, key, update2
+        self.memory, self.disk, self.original_ipv4 = {}, {}, {}
+        self.count, self.activations = 0, []
+
+    @staticmethod
+    def copy(settings):
+        return {str(g): dict(v) for g, v in settings.items()}
+
+    @staticmethod
+    def wire(settings):
+        return dbus.Dictionary({g: dbus.Dictionary(v, signature='sv') for g, v in
+                                settings.items()}, signature='sa{sv}')
+
+    def publish(self):
+        settings = objects[self.SETTINGS]
+        iface = 'org.freedesktop.NetworkManager.Settings'
+        others = [p for p in settings.Get(iface, 'Connections')
+                  if not str(p).startswith(self.SETTINGS + '/store')]
+        settings.Set(iface, 'Connections', dbus.Array(
+            others + [dbus.ObjectPath(p) for p in sorted(self.memory)], signature='o'))
+
+    def add(self, settings, unsaved=False):
+        self.count += 1
+        path = self.SETTINGS + '/store%d' % self.count
+        methods = [
+            ('GetSettings', '', 'a{sa{sv}}', 'ret = connection_store.public(self.path)'),
+            ('GetSecrets', 's', 'a{sa{sv}}', 'ret = connection_store.secrets(self.path, args[0])'),
+            ('Update', 'a{sa{sv}}', '', 'connection_store.update(self.path, args[0], 1)'),
+            ('Delete', '', '', 'connection_store.delete(self.path)'),
+        ]
+        if self.update2:
+            methods.append(('Update2', 'a{sa{sv}}ua{sv}', 'a{sv}',
+                            'connection_store.update(self.path, args[0], args[1])\n'
+                            'ret = dbus.Dictionary({}, signature="sv")'))
+        self.root.AddObject(path, self.CONN, {'Unsaved': unsaved}, methods)
+        self.memory[path] = self.copy(settings)
+        if not unsaved:
+            self.disk[path] = self.copy(settings)
+        self.original_ipv4[path] = dict(settings.get('ipv4', {}))
+        self.publish()
+        return dbus.ObjectPath(path)
+
+    def public(self, path):
+        return self.wire({g: {k: v for k, v in vals.items() if k not in self.SECRETS}
+                          for g, vals in self.memory[path].items()})
+
+    def secrets(self, path, setting):
+        vals = self.memory[path].get(setting, {})
+        return self.wire({setting: {k: v for k, v in vals.items() if k in self.SECRETS}})
+
+    def update(self, path, settings, flags):
+        new = self.copy(self.memory[path] if len(settings) == 0 else settings)
+        if not any(k in self.SECRETS for vals in new.values() for k in vals):
+            for g, vals in self.memory[path].items():
+                for k, v in vals.items():
+                    if k in self.SECRETS:
+                        new.setdefault(g, {})[k] = v
+        self.memory[path] = new
+        if flags & 1:
+            self.disk[path] = self.copy(new)
+
+    def delete(self, path):
+        del self.memory[path]
+        self.disk.pop(path, None)
+        self.publish()
+        self.root.RemoveObject(path)
+
+    @staticmethod
+    def psk(settings):
+        return str(settings.get('802-11-wireless-security', {}).get('psk', ''))
+
+    def activate(self, conn):
+        from gi.repository import GLib
+        conn = str(conn)
+        self.count += 1
+        active = '/org/freedesktop/NetworkManager/ActiveConnection/store%d' % self.count
+        self.root.AddObject(active, self.ACTIVE,
+                            {'State': dbus.UInt32(1), 'Id': 'store',
+                             'Connection': dbus.ObjectPath(conn), 'Default': True,
+                             'Default6': False}, [])
+        key = self.psk(self.memory[conn])
+        self.activations.append((key, self.psk(self.disk.get(conn, {}))))
+        ok = key == self.key
+        def finish():
+            state = 2 if ok else 4
+            objects[active].UpdateProperties(self.ACTIVE, {'State': dbus.UInt32(state)})
+            objects[active].EmitSignal(self.ACTIVE, 'StateChanged', 'uu',
+                                       [dbus.UInt32(state), dbus.UInt32(0 if ok else 9)])
+            return False
+        GLib.timeout_add(100, finish)
+        return dbus.ObjectPath(active)
+
+    def add_user_connection(self, ssid, key, unsaved):
+        # As a user set it up in the desktop's settings, with addresses of their own (or, when
+        # unsaved, as a tool made it for this boot only).
+        return self.add({
+            'connection': {'id': ssid, 'uuid': 'c0ffee00-0000-4000-8000-%012d' % self.count,
+                           'type': '802-11-wireless', 'autoconnect': True},
+            '802-11-wireless': {'ssid': dbus.ByteArray(ssid.encode()), 'mode': 'infrastructure',
+                                'security': '802-11-wireless-security'},
+            '802-11-wireless-security': {'key-mgmt': 'wpa-psk', 'psk': key},
+            'ipv4': {'method': 'manual',
+                     'address-data': dbus.Array([dbus.Dictionary(
+                         {'address': '192.168.1.50', 'prefix': dbus.UInt32(24)},
+                         signature='sv')], signature='a{sv}'),
+                     'dns': dbus.Array([dbus.UInt32(0x0101a8c0)], signature='u')},
+        }, unsaved)
+
+    def state(self, path):
+        path = str(path)
+        if path not in self.memory:
+            return dbus.Dictionary({'exists': False}, signature='sv')
+        memory = self.memory[path]
+        return dbus.Dictionary({
+            'exists': True, 'memory-psk': self.psk(memory),
+            'disk-psk': self.psk(self.disk.get(path, {})),
+            'autoconnect': bool(memory['connection'].get('autoconnect', True)),
+            'ipv4-intact': dict(memory.get('ipv4', {})) == self.original_ipv4[path],
+        }, signature='sv')
+
+    def paths_for(self, ssid):
+        return dbus.Array([dbus.ObjectPath(p) for p, s in sorted(self.memory.items())
+                           if bytes(s['802-11-wireless']['ssid']) == ssid.encode()],
+                          signature='o')
+
+globals()['connection_store'] = ConnectionStore(self, args[0], args[1])
+)PY");
+        mock_.AddMethod(kManagerPath, kStoreTest, QStringLiteral("Install"), QStringLiteral("sb"),
+                        QString(), code);
+        const auto reply =
+            mock_.CallService(kManagerPath, kStoreTest, QStringLiteral("Install"), {key, update2});
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        mock_.AddMethod(kManagerPath, kManager, QStringLiteral("ActivateConnection"),
+                        QStringLiteral("ooo"), QStringLiteral("o"),
+                        QStringLiteral("ret = connection_store.activate(args[0])"));
+        mock_.AddMethod(kManagerPath, kManager, QStringLiteral("AddAndActivateConnection"),
+                        QStringLiteral("a{sa{sv}}oo"), QStringLiteral("oo"),
+                        QStringLiteral("path = connection_store.add(args[0])\n"
+                                       "ret = (path, connection_store.activate(path))"));
+        const std::vector<std::tuple<QString, QString, QString, QString>> helpers = {
+            {QStringLiteral("SetKey"), QStringLiteral("s"), QString(),
+             QStringLiteral("connection_store.key = str(args[0])")},
+            {QStringLiteral("AddUserConnection"), QStringLiteral("ssb"), QStringLiteral("o"),
+             QStringLiteral(
+                 "ret = connection_store.add_user_connection(args[0], args[1], args[2])")},
+            {QStringLiteral("State"), QStringLiteral("o"), QStringLiteral("a{sv}"),
+             QStringLiteral("ret = connection_store.state(args[0])")},
+            {QStringLiteral("PathsFor"), QStringLiteral("s"), QStringLiteral("ao"),
+             QStringLiteral("ret = connection_store.paths_for(args[0])")},
+            {QStringLiteral("KeysAtLastActivation"), QString(), QStringLiteral("ss"),
+             QStringLiteral("ret = connection_store.activations[-1]")},
+        };
+        for (const auto& [name, in, out, body] : helpers) {
+            mock_.AddMethod(kManagerPath, kStoreTest, name, in, out, body);
+        }
+    }
+
+    // A device that sees "Home" (WPA2 personal) beside the store, and its adapter.
+    std::shared_ptr<WiFiAdapter> OpenAdapterSeeingHome(const QString& key, bool update2 = true) {
+        const QString device =
+            AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+        mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                             QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0,
+                             kRsnPskCcmp);
+        InstallConnectionStore(key, update2);
+        backend_ = Backend();
+        return Open(*backend_, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    }
+    static WiFiAvailableNetwork HomeEntry() {
+        return Entry(QStringLiteral("Home"), QStringLiteral("d0:37:42:c0:78:67"),
+                     NetworkAuthenticationType::RsnaPsk, NetworkEncryptionType::Ccmp);
+    }
+    // A connection the user saved with the desktop's settings; its path.
+    QString AddUserConnection(const QString& ssid, const char* key, bool unsaved = false) {
+        return Store(QStringLiteral("AddUserConnection"), {ssid, QString::fromUtf8(key), unsaved})
+            .arguments()
+            .value(0)
+            .value<QDBusObjectPath>()
+            .path();
+    }
+
+    QDBusMessage Store(const QString& method, const QVariantList& args = {}) {
+        const QDBusMessage reply = mock_.CallService(kManagerPath, kStoreTest, method, args);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << method.toStdString() << ": " << reply.errorMessage().toStdString();
+        return reply;
+    }
+    QStringList StoredPathsFor(const QString& ssid) {
+        QStringList paths;
+        for (const QString& path :
+             dbus::AsObjectPaths(Store(QStringLiteral("PathsFor"), {ssid}).arguments().value(0))) {
+            paths << path;
+        }
+        return paths;
+    }
+    QVariantMap StoredState(const QString& path) {
+        return dbus::AsPropertyMap(
+                   Store(QStringLiteral("State"), {Path(path)}).arguments().value(0))
+            .value_or(QVariantMap{});
+    }
+
     dbus::Settings LastAddedSettings() {
         const QVariantList args =
             mock_.LastCallArguments(kManagerPath, QStringLiteral("AddAndActivateConnection"));
@@ -127,6 +349,7 @@ protected:
     }
 
     MockNetworkManager mock_;
+    std::shared_ptr<NetworkManagerWiFi> backend_;
 };
 
 WiFiAvailableNetwork Entry(const QString& ssid, const QString& bssid,
@@ -783,6 +1006,100 @@ TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0].value<QDBusObjectPath>().path(), saved);
 }
+
+TEST_F(NetworkManagerTest, ANewKeyGoesIntoTheOneSavedConnectionOfTheNetwork) {
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("first key 1"));
+    ASSERT_NE(adapter, nullptr);
+    const QString neighbour = AddUserConnection(QStringLiteral("Neighbour"), "neighbour key");
+    const WiFiAvailableNetwork home = HomeEntry();
+
+    EXPECT_EQ(
+        Await(adapter->ConnectAsync(home, WiFiReconnectionKind::Automatic, Password("first key 1")))
+            .ConnectionStatus,
+        WiFiConnectionStatus::Success);
+    const QStringList first = StoredPathsFor(QStringLiteral("Home"));
+    ASSERT_EQ(first.size(), 1);
+
+    // The router got a new key; the user types it.
+    Store(QStringLiteral("SetKey"), {QStringLiteral("second key 2")});
+    EXPECT_EQ(Await(adapter->ConnectAsync(home, WiFiReconnectionKind::Automatic,
+                                          Password("second key 2")))
+                  .ConnectionStatus,
+              WiFiConnectionStatus::Success);
+    EXPECT_EQ(StoredPathsFor(QStringLiteral("Home")), first);
+    const QVariantMap state = StoredState(first.front());
+    EXPECT_EQ(state.value(QStringLiteral("memory-psk")).toString().toStdString(), "second key 2");
+    EXPECT_EQ(state.value(QStringLiteral("disk-psk")).toString().toStdString(), "second key 2");
+    EXPECT_EQ(state.value(QStringLiteral("autoconnect")), true);
+    // Another network's connection is not touched.
+    EXPECT_EQ(StoredState(neighbour).value(QStringLiteral("memory-psk")).toString().toStdString(),
+              "neighbour key");
+}
+
+// With and without NetworkManager's Update2.
+class NetworkManagerSavedConnectionTest : public NetworkManagerTest,
+                                          public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NetworkManagerSavedConnectionTest, AFailedAttemptLeavesTheSavedConnectionAsItWas) {
+    const bool update2 = GetParam();
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("new key 2"), update2);
+    ASSERT_NE(adapter, nullptr);
+    const QString saved = AddUserConnection(QStringLiteral("Home"), "old key 1");
+    const WiFiAvailableNetwork home = HomeEntry();
+
+    for (const WiFiReconnectionKind kind :
+         {WiFiReconnectionKind::Automatic, WiFiReconnectionKind::Manual}) {
+        SCOPED_TRACE(kind == WiFiReconnectionKind::Automatic ? "automatic" : "manual");
+        EXPECT_EQ(
+            Await(adapter->ConnectAsync(home, kind, Password("mistyped key"))).ConnectionStatus,
+            WiFiConnectionStatus::InvalidCredential);
+        // The attempt did try the typed key, on the saved connection...
+        const QVariantList keys = Store(QStringLiteral("KeysAtLastActivation")).arguments();
+        EXPECT_EQ(keys.value(0).toString().toStdString(), "mistyped key");
+        if (update2) {
+            // ...whose copy on disk never held it.
+            EXPECT_EQ(keys.value(1).toString().toStdString(), "old key 1");
+        }
+        EXPECT_EQ(StoredPathsFor(QStringLiteral("Home")), QStringList{saved});
+        const QVariantMap state = StoredState(saved);
+        EXPECT_EQ(state.value(QStringLiteral("memory-psk")).toString().toStdString(), "old key 1");
+        EXPECT_EQ(state.value(QStringLiteral("disk-psk")).toString().toStdString(), "old key 1");
+        EXPECT_EQ(state.value(QStringLiteral("autoconnect")), true);
+        EXPECT_EQ(state.value(QStringLiteral("ipv4-intact")), true);
+    }
+
+    // The right key, joined without reconnecting later: the user's own settings stay.
+    EXPECT_EQ(
+        Await(adapter->ConnectAsync(home, WiFiReconnectionKind::Manual, Password("new key 2")))
+            .ConnectionStatus,
+        WiFiConnectionStatus::Success);
+    EXPECT_EQ(StoredPathsFor(QStringLiteral("Home")), QStringList{saved});
+    const QVariantMap state = StoredState(saved);
+    EXPECT_EQ(state.value(QStringLiteral("memory-psk")).toString().toStdString(), "new key 2");
+    EXPECT_EQ(state.value(QStringLiteral("disk-psk")).toString().toStdString(), "new key 2");
+    EXPECT_EQ(state.value(QStringLiteral("autoconnect")), false);
+    EXPECT_EQ(state.value(QStringLiteral("ipv4-intact")), true);
+}
+
+TEST_F(NetworkManagerTest, AConnectionThatLivesInMemoryOnlyIsNotWrittenToDisk) {
+    const auto adapter = OpenAdapterSeeingHome(QStringLiteral("new key 2"));
+    ASSERT_NE(adapter, nullptr);
+    const QString saved = AddUserConnection(QStringLiteral("Home"), "old key 1", true);
+    for (const char* key : {"mistyped key", "new key 2"}) {
+        SCOPED_TRACE(key);
+        Await(adapter->ConnectAsync(HomeEntry(), WiFiReconnectionKind::Automatic, Password(key)));
+        EXPECT_EQ(StoredPathsFor(QStringLiteral("Home")), QStringList{saved});
+        EXPECT_EQ(StoredState(saved).value(QStringLiteral("disk-psk")).toString().toStdString(),
+                  "");
+    }
+    EXPECT_EQ(StoredState(saved).value(QStringLiteral("memory-psk")).toString().toStdString(),
+              "new key 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(, NetworkManagerSavedConnectionTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? std::string("Update2") : std::string("Update");
+                         });
 
 TEST_F(NetworkManagerTest, FailedAttemptsMapToTheirStatusAndLeaveNoConnectionBehind) {
     struct Case {

@@ -127,12 +127,14 @@ TEST(Nl80211ScanTest, MalformedAttributesHaveFallbacks) {
     EXPECT_FALSE(ParseScanMessage(withoutBss.get()).has_value());
     EXPECT_FALSE(ParseScanMessage(nullptr).has_value());
 
-    // A frequency too short for its type is not read as one.
+    // An attribute too short for its type refuses the entry before anything of it is read,
+    // and so does a BSSID longer than six bytes.
     BssFields shortFrequency;
     shortFrequency.shortFrequency = true;
-    const auto bss = ParseScanMessage(ScanMessage(shortFrequency).get());
-    ASSERT_TRUE(bss.has_value());
-    EXPECT_EQ(bss->frequencyMhz, 0);
+    EXPECT_FALSE(ParseScanMessage(ScanMessage(shortFrequency).get()).has_value());
+    BssFields longBssid;
+    longBssid.bssid = {0x46, 0x1b, 0x86, 0x0b, 0xef, 0x06, 0x07};
+    EXPECT_FALSE(ParseScanMessage(ScanMessage(longBssid).get()).has_value());
 
     // A driver that reports only a quality: dBm on the percentage scale.
     BssFields qualityOnly;

@@ -1,0 +1,8 @@
+#include "companions/Logging.h"
+
+namespace Tolvane {
+
+Q_LOGGING_CATEGORY(lcSound, "tolvane.sound", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStore, "tolvane.store", QtWarningMsg)
+
+} // namespace Tolvane

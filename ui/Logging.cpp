@@ -1,0 +1,7 @@
+#include "ui/Logging.h"
+
+namespace Tolvane {
+
+Q_LOGGING_CATEGORY(lcUi, "tolvane.ui", QtWarningMsg)
+
+} // namespace Tolvane

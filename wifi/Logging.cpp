@@ -1,0 +1,7 @@
+#include "wifi/Logging.h"
+
+namespace Connectivity::WiFi {
+
+Q_LOGGING_CATEGORY(lcWiFi, "tolvane.wifi", QtWarningMsg)
+
+} // namespace Connectivity::WiFi
