@@ -7,6 +7,7 @@
 #include "wifi/ConnectedNetworkData.h"
 #include "wifi/NetworkData.h"
 #include "wifi/RestData.h"
+#include "wifi/WiFiBackendNotice.h"
 
 #include <QLocale>
 #include <cmath>
@@ -39,7 +40,8 @@ LiveTileCalculation::TileKind LiveTileCalculation::ChooseTile(double inbound, do
 }
 
 QString LiveTileCalculation::RateText(double bitsPerSecond) {
-    return QLocale().toString(static_cast<qlonglong>(std::llround(bitsPerSecond / 1000000.0)));
+    // As the dashboard writes it: digits alone, never "1,201" or "1.201".
+    return QString::number(static_cast<qlonglong>(std::llround(bitsPerSecond / 1000000.0)));
 }
 
 QString LiveTileCalculation::ShortenPublicAddress(const QString& address) {
@@ -67,9 +69,15 @@ double LiveTileCalculation::MinutesSinceLastRefresh() const {
 
 constexpr const char* kRefreshFailed = "the tile refresh failed";
 
+QString LiveTileCalculation::SimulationNotice() const {
+    const auto notice = Connectivity::WiFi::WiFiBackendNotice::For(platform_);
+    return notice.simulated ? notice.title : QString();
+}
+
 void LiveTileCalculation::ErrorTile(const QString& key) {
     appSettings.SetLastLiveTileRefreshed(platform_.scheduler->Now().addSecs(-60));
-    LiveTileNotification(platform_).UpdateTileConnectionProfileError(GetStringFromResource(key));
+    LiveTileNotification(platform_).UpdateTileConnectionProfileError(GetStringFromResource(key),
+                                                                     SimulationNotice());
 }
 
 QCoro::Task<> LiveTileCalculation::SetLiveTile(bool isConnectivityTrigger, bool isSuspending,
@@ -145,6 +153,9 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
     appSettings.SetLastLiveTileRefreshed(platform_.scheduler->Now());
 
     TileData data;
+    data.notice = SimulationNotice();
+    // Made-up networks are never looked up on the web.
+    const bool mayLookUp = platform_.http && data.notice.isEmpty();
     data.ssid = profile->WlanConnectionProfileDetails
                     ? profile->WlanConnectionProfileDetails->GetConnectedSsid()
                     : QString();
@@ -156,7 +167,7 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
         data.bssid = QLocale().toUpper(GetStringFromResource(
                          QStringLiteral("MessageBoxRadioStateUnknownTitle"))) +
                      QStringLiteral(" (BSSID)");
-    } else if (manufacturer.isEmpty() && platform_.http) {
+    } else if (manufacturer.isEmpty() && mayLookUp) {
         QCoro::Task<std::optional<Connectivity::WiFi::RestItem>> lookup =
             rest.ParseJson(data.bssid);
         const std::optional<Connectivity::WiFi::RestItem> item = co_await std::move(lookup);
@@ -170,7 +181,7 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
     }
     data.vendor = manufacturer;
 
-    if (publicIpAddress.isEmpty() && platform_.http) {
+    if (publicIpAddress.isEmpty() && mayLookUp) {
         try {
             QCoro::Task<QString> fetch = rest.ParsePublicIp();
             publicIpAddress = ShortenPublicAddress(co_await std::move(fetch));
@@ -196,8 +207,6 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
         data.securityLabel = SimpleNetworkEncryptionTranslator(
             profile->NetworkSecuritySettings->NetworkAuthenticationType,
             profile->NetworkSecuritySettings->NetworkEncryptionType);
-        data.encrypted = profile->NetworkSecuritySettings->NetworkEncryptionType !=
-                         platform::NetworkEncryptionType::None;
     }
 
     const std::shared_ptr<platform::NetworkAdapter> carrier = profile->NetworkAdapter;

@@ -40,7 +40,7 @@ public:
     // Which tile the link speeds (bits per second) give.
     enum class TileKind { WithoutLinkSpeed, OutboundRateOnly, BothRates };
     static TileKind ChooseTile(double inbound, double outbound);
-    // Whole megabits per second, halves away from zero, in the current culture.
+    // Whole megabits per second, halves away from zero, digits alone.
     static QString RateText(double bitsPerSecond);
     // A fetched public address as the tile shows it: an IPv6 address as "…:" and its last
     // groups, anything without ":" whole.
@@ -50,6 +50,8 @@ private:
     QCoro::Task<> Refresh(bool isConnectivityTrigger, bool isSuspending, QString publicIpAddress,
                           QString manufacturer);
     void ErrorTile(const QString& key);
+    // What every tile says while the simulated building plays; "" otherwise.
+    QString SimulationNotice() const;
     double MinutesSinceLastRefresh() const;
 
     platform::Platform platform_;

@@ -6,7 +6,6 @@
 #include "shell/AppData.h"
 
 #include <QLocale>
-#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -60,7 +59,7 @@ TileXmlElement Group(std::initializer_list<TileXmlElement> subgroups) {
     return group;
 }
 
-TileXmlElement Tile(const std::function<TileXmlElement(TileSize)>& binding) {
+TileXmlElement Tile(const std::function<TileXmlElement(TileSize)>& binding, const QString& notice) {
     TileXmlElement tile = Element(QStringLiteral("tile"));
     TileXmlElement& visual = tile.Add(Element(QStringLiteral("visual")));
     visual.Attribute(QStringLiteral("branding"), QStringLiteral("none"));
@@ -69,71 +68,56 @@ TileXmlElement Tile(const std::function<TileXmlElement(TileSize)>& binding) {
         content.name = QStringLiteral("binding");
         content.attributes.insert(content.attributes.begin(),
                                   {QStringLiteral("template"), TemplateName(size)});
+        if (!notice.isEmpty()) {
+            // First, so that no tile size crops it away.
+            TileXmlElement text = Text(notice, QStringLiteral("caption"));
+            text.Attribute(QStringLiteral("hint-wrap"), QStringLiteral("true"));
+            content.children.insert(content.children.begin(), std::move(text));
+        }
         visual.Add(std::move(content));
     }
     return tile;
 }
 
-// The speed row's first two blocks of a link-speed tile; none for the tile without.
-struct SpeedBlocks {
-    QString image;
-    TileXmlElement rate;
-};
-
-// The three network layouts share their shape: only the speed blocks differ.
-QString NetworkDocument(const TileData& d, const std::optional<SpeedBlocks>& speed) {
+// The three network layouts share their shape: only the speed block differs.
+QString NetworkDocument(const TileData& d, const std::optional<TileXmlElement>& speed) {
     using N = LiveTileNotification;
-    const auto internet = N::ImageGroup(N::ImageInternetAccess);
-    return ToXml(Tile([&](TileSize size) {
-        TileXmlElement binding = Element(QString());
-        const bool large = size == TileSize::Large;
-        if (size == TileSize::Medium) {
-            binding.Add(
-                speed ? Group({N::ImageGroup(speed->image), speed->rate})
-                      : Group({internet, N::NetworkPublicIpAddressGroup(d.publicAddress, false)}));
+    return ToXml(Tile(
+        [&](TileSize size) {
+            TileXmlElement binding = Element(QString());
+            const bool large = size == TileSize::Large;
+            if (size == TileSize::Medium) {
+                binding.Add(speed
+                                ? Group({*speed})
+                                : Group({N::NetworkPublicIpAddressGroup(d.publicAddress, false)}));
+                binding.Add(BlankLine());
+                binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, QString(), false)}));
+                return binding;
+            }
+            if (size == TileSize::Wide) {
+                binding.Add(
+                    speed ? Group({*speed, N::NetworkPublicIpAddressGroup(d.publicAddress, false)})
+                          : Group({N::NetworkPublicIpAddressGroup(d.publicAddress, false),
+                                   N::NetworkEncryptionGroup(d.securityLabel, false)}));
+            } else {
+                binding.Add(speed
+                                ? Group({*speed, N::NetworkEncryptionGroup(d.securityLabel, false)})
+                                : Group({N::NetworkEncryptionGroup(d.securityLabel, true)}));
+                binding.Add(BlankLine());
+                binding.Add(Group({N::NetworkPublicIpAddressGroup(d.publicAddress, true)}));
+            }
             binding.Add(BlankLine());
-            binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, QString(), false)}));
+            binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, d.vendor, large)}));
+            binding.Add(Group({N::NetworkIpGroup(d.firstAddress, d.secondAddress)}));
             return binding;
-        }
-        if (size == TileSize::Wide) {
-            binding.Add(
-                speed ? Group({N::ImageGroup(speed->image), speed->rate, internet,
-                               N::NetworkPublicIpAddressGroup(d.publicAddress, false)})
-                      : Group({internet, N::NetworkPublicIpAddressGroup(d.publicAddress, false),
-                               N::ImageSmallGroup(d.encrypted),
-                               N::NetworkEncryptionGroup(d.securityLabel, false)}));
-        } else {
-            binding.Add(speed ? Group({N::ImageGroup(speed->image), speed->rate,
-                                       N::ImageSmallGroup(d.encrypted),
-                                       N::NetworkEncryptionGroup(d.securityLabel, false)})
-                              : Group({N::ImageSmallGroup(d.encrypted),
-                                       N::NetworkEncryptionGroup(d.securityLabel, true)}));
-            binding.Add(BlankLine());
-            binding.Add(Group({internet, N::NetworkPublicIpAddressGroup(d.publicAddress, true)}));
-        }
-        binding.Add(BlankLine());
-        binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, d.vendor, large)}));
-        binding.Add(Group({N::NetworkIpGroup(d.firstAddress, d.secondAddress)}));
-        return binding;
-    }));
+        },
+        d.notice));
 }
 
 } // namespace
 
 LiveTileNotification::LiveTileNotification(const platform::Platform& platform)
     : platform_(platform), appSettings(platform) {}
-
-TileXmlElement LiveTileNotification::ImageGroup(const QString& path) {
-    TileXmlElement subgroup = CenteredSubgroup(linkspeedIconWeight);
-    TileXmlElement& image = subgroup.Add(Element(QStringLiteral("image")));
-    image.Attribute(QStringLiteral("src"), path);
-    image.Attribute(QStringLiteral("hint-removeMargin"), QStringLiteral("true"));
-    return subgroup;
-}
-
-TileXmlElement LiveTileNotification::ImageSmallGroup(bool encrypted) {
-    return ImageGroup(encrypted ? imageEncryption : imageEncryptionNone);
-}
 
 TileXmlElement LiveTileNotification::NetworkPublicIpAddressGroup(const QString& address,
                                                                  bool wide) {
@@ -188,39 +172,21 @@ TileXmlElement LiveTileNotification::NetworkIpGroup(const QString& firstAddress,
     return subgroup;
 }
 
-TileXmlElement LiveTileNotification::TileVisualError(const QString& imagePath,
-                                                     const QString& message) {
-    return Tile([&](TileSize size) {
-        const int side = size == TileSize::Medium ? 1 : size == TileSize::Wide ? 3 : 2;
-        const QString style = size == TileSize::Medium ? QStringLiteral("caption")
-                              : size == TileSize::Wide ? QStringLiteral("body")
-                                                       : QStringLiteral("subtitle");
-        TileXmlElement binding = Element(QString());
-        binding.Attribute(QStringLiteral("hint-textStacking"), QStringLiteral("center"));
-        TileXmlElement edge = Element(QStringLiteral("subgroup"));
-        edge.Attribute(QStringLiteral("hint-weight"), QString::number(side));
-        TileXmlElement logo = Element(QStringLiteral("subgroup"));
-        logo.Attribute(QStringLiteral("hint-weight"), QStringLiteral("2"));
-        logo.Add(Element(QStringLiteral("image"))).Attribute(QStringLiteral("src"), imagePath);
-        binding.Add(Group({edge, logo, edge}));
-        binding.Add(Text(message, style))
-            .Attribute(QStringLiteral("hint-wrap"), QStringLiteral("true"))
-            .Attribute(QStringLiteral("hint-align"), QStringLiteral("center"));
-        return binding;
-    });
-}
-
-QString LiveTileNotification::LinkSpeedImage(const QString& outboundRate,
-                                             const QString& inboundRate) {
-    const QLocale locale;
-    const double ratio = locale.toDouble(outboundRate) / locale.toDouble(inboundRate);
-    if (std::isnan(ratio)) {
-        return imageLinkSpeedSlow;
-    }
-    if (ratio >= 0.333) {
-        return imageLinkSpeedExcellent;
-    }
-    return ratio >= 0.167 ? imageLinkSpeedFast : imageLinkSpeedSlow;
+TileXmlElement LiveTileNotification::TileVisualError(const QString& message,
+                                                     const QString& notice) {
+    return Tile(
+        [&](TileSize size) {
+            const QString style = size == TileSize::Medium ? QStringLiteral("caption")
+                                  : size == TileSize::Wide ? QStringLiteral("body")
+                                                           : QStringLiteral("subtitle");
+            TileXmlElement binding = Element(QString());
+            binding.Attribute(QStringLiteral("hint-textStacking"), QStringLiteral("center"));
+            binding.Add(Text(message, style))
+                .Attribute(QStringLiteral("hint-wrap"), QStringLiteral("true"))
+                .Attribute(QStringLiteral("hint-align"), QStringLiteral("center"));
+            return binding;
+        },
+        notice);
 }
 
 QString LiveTileNotification::WithoutLinkSpeedDocument(const TileData& data) {
@@ -228,18 +194,15 @@ QString LiveTileNotification::WithoutLinkSpeedDocument(const TileData& data) {
 }
 
 QString LiveTileNotification::LinkSpeedOnlyActualDocument(const TileData& data) {
-    return NetworkDocument(
-        data, SpeedBlocks{imageLinkSpeedExcellent, NetworkLinkSpeedGroup(data.outboundRate)});
+    return NetworkDocument(data, NetworkLinkSpeedGroup(data.outboundRate));
 }
 
 QString LiveTileNotification::LinkSpeedDocument(const TileData& data) {
-    return NetworkDocument(data,
-                           SpeedBlocks{LinkSpeedImage(data.outboundRate, data.inboundRate),
-                                       NetworkLinkSpeedGroup(data.outboundRate, data.inboundRate)});
+    return NetworkDocument(data, NetworkLinkSpeedGroup(data.outboundRate, data.inboundRate));
 }
 
-QString LiveTileNotification::ErrorDocument(const QString& message) {
-    return ToXml(TileVisualError(imageNoInternet, message));
+QString LiveTileNotification::ErrorDocument(const QString& message, const QString& notice) {
+    return ToXml(TileVisualError(message, notice));
 }
 
 void LiveTileNotification::UpdateTileWithoutLinkSpeed(const TileData& data) {
@@ -254,8 +217,9 @@ void LiveTileNotification::UpdateTileLinkSpeed(const TileData& data) {
     UpdateTile(LinkSpeedDocument(data));
 }
 
-void LiveTileNotification::UpdateTileConnectionProfileError(const QString& message) {
-    UpdateTile(ErrorDocument(message));
+void LiveTileNotification::UpdateTileConnectionProfileError(const QString& message,
+                                                            const QString& notice) {
+    UpdateTile(ErrorDocument(message, notice));
 }
 
 void LiveTileNotification::UpdateTile(const QString& xml) {

@@ -16,10 +16,11 @@ struct TileData {
     QString firstAddress;  // the local address
     QString secondAddress; // its IPv4 subnet mask
     QString securityLabel;
-    bool encrypted = false;
     QString publicAddress;
     QString outboundRate; // whole Mbps, for the link-speed tiles
     QString inboundRate;  // whole Mbps, for the two-rate tile
+    // Said first on every size when it is not "": the networks are simulated.
+    QString notice;
 };
 
 // Turns the tile data into the tile document (a medium, a wide and a large binding), sends it
@@ -27,24 +28,8 @@ struct TileData {
 // minute, and clears the tile.
 class LiveTileNotification {
 public:
-    static constexpr int linkspeedIconWeight = 17;
     static constexpr int linkspeedTextWeight = 33;
-    static constexpr int encryptionIconWeight = 17;
     static constexpr int encryptionTextWeight = 33;
-    static inline const QString imageLinkSpeedSlow =
-        QStringLiteral("ms-appx:///Assets/LiveTile/LinkSpeedSlow.png");
-    static inline const QString imageLinkSpeedFast =
-        QStringLiteral("ms-appx:///Assets/LiveTile/LinkSpeedFast.png");
-    static inline const QString imageLinkSpeedExcellent =
-        QStringLiteral("ms-appx:///Assets/LiveTile/LinkSpeedExcellent.png");
-    static inline const QString imageEncryption =
-        QStringLiteral("ms-appx:///Assets/LiveTile/Encryption.png");
-    static inline const QString imageEncryptionNone =
-        QStringLiteral("ms-appx:///Assets/LiveTile/EncryptionNone.png");
-    static inline const QString ImageInternetAccess =
-        QStringLiteral("ms-appx:///Assets/LiveTile/InternetAccess.png");
-    static inline const QString imageNoInternet =
-        QStringLiteral("ms-appx:///Assets/LiveTile/ErrorLogo.png");
 
     // Uses platform.settings, platform.scheduler and platform.tileUpdater (no tile without it).
     explicit LiveTileNotification(const platform::Platform& platform);
@@ -52,13 +37,13 @@ public:
     void UpdateTileWithoutLinkSpeed(const TileData& data);
     void UpdateTileWithLinkSpeedOnlyActual(const TileData& data);
     void UpdateTileLinkSpeed(const TileData& data);
-    // One error tile under three names.
-    void UpdateTileConnectionProfileError(const QString& message);
-    void UpdateTileNoWifiAdapter(const QString& message) {
-        UpdateTileConnectionProfileError(message);
+    // One error tile under three names; a notice that is not "" is said first.
+    void UpdateTileConnectionProfileError(const QString& message, const QString& notice = {});
+    void UpdateTileNoWifiAdapter(const QString& message, const QString& notice = {}) {
+        UpdateTileConnectionProfileError(message, notice);
     }
-    void UpdateTileNoInternetAccess(const QString& message) {
-        UpdateTileConnectionProfileError(message);
+    void UpdateTileNoInternetAccess(const QString& message, const QString& notice = {}) {
+        UpdateTileConnectionProfileError(message, notice);
     }
 
     // Sends a finished document; never throws.
@@ -70,14 +55,10 @@ public:
     static QString WithoutLinkSpeedDocument(const TileData& data);
     static QString LinkSpeedOnlyActualDocument(const TileData& data);
     static QString LinkSpeedDocument(const TileData& data);
-    static QString ErrorDocument(const QString& message);
+    static QString ErrorDocument(const QString& message, const QString& notice = {});
 
-    // The speed image of the two-rate tile from the two rate texts.
-    static QString LinkSpeedImage(const QString& outboundRate, const QString& inboundRate);
-
-    // The blocks of a network tile: each is one subgroup.
-    static TileXmlElement ImageGroup(const QString& path);
-    static TileXmlElement ImageSmallGroup(bool encrypted);
+    // The blocks of a network tile: each is one subgroup. The document carries no images:
+    // nothing on this desktop resolves a package image, and the tray draws its own icon.
     static TileXmlElement NetworkPublicIpAddressGroup(const QString& address, bool wide);
     static TileXmlElement NetworkEncryptionGroup(const QString& label, bool wide);
     static TileXmlElement NetworkLinkSpeedGroup(const QString& outboundRate,
@@ -86,7 +67,8 @@ public:
     static TileXmlElement NetworkNameGroup(const QString& ssid, const QString& bssid,
                                            const QString& vendor, bool large);
     static TileXmlElement NetworkIpGroup(const QString& firstAddress, const QString& secondAddress);
-    static TileXmlElement TileVisualError(const QString& imagePath, const QString& message);
+    // An error tile is told by its bindings, which alone centre their texts.
+    static TileXmlElement TileVisualError(const QString& message, const QString& notice = {});
 
 private:
     platform::Platform platform_;

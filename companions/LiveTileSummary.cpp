@@ -1,7 +1,5 @@
 #include "companions/LiveTileSummary.h"
 
-#include "companions/LiveTileNotification.h"
-
 #include <QXmlStreamReader>
 
 namespace Tolvane::Notifications {
@@ -15,12 +13,12 @@ LiveTileSummary LiveTileSummary::FromDocument(const QString& xml) {
         if (reader.isStartElement() && reader.name() == QLatin1String("binding")) {
             inWide =
                 reader.attributes().value(QLatin1String("template")) == QLatin1String("TileWide");
+            // Only an error tile centres its whole binding.
+            if (inWide && reader.attributes().hasAttribute(QLatin1String("hint-textStacking"))) {
+                summary.isError = true;
+            }
         } else if (reader.isEndElement() && reader.name() == QLatin1String("binding")) {
             inWide = false;
-        } else if (inWide && reader.isStartElement() && reader.name() == QLatin1String("image") &&
-                   reader.attributes().value(QLatin1String("src")) ==
-                       LiveTileNotification::imageNoInternet) {
-            summary.isError = true;
         } else if (inWide && reader.isStartElement() && reader.name() == QLatin1String("text")) {
             const QString text = reader.readElementText();
             if (!text.isEmpty()) {

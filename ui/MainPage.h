@@ -99,6 +99,10 @@ public:
     platform::ui::Grid* TabsGrid = nullptr;
     platform::ui::Grid* GridOptions = nullptr;
     platform::ui::Canvas* TapsCanvasBackground = nullptr;
+    // The bar over the tabs while the networks shown are not live (MainPageBackendNotice.cpp).
+    platform::ui::Grid* GridBackendNotice = nullptr;
+    platform::ui::TextBlock* TextBlockBackendNotice = nullptr;
+    platform::ui::TextBlock* TextBlockBackendNoticeDetail = nullptr;
 
     // Shortcuts pane
     platform::ui::Grid* SplitViewShortcutsBlur = nullptr;
@@ -883,6 +887,11 @@ public:
     QString GetStringFromResource(const QString& key) const;
     bool NewDataAvailable() const;
     void dispatcherTimer_Tick();
+    // The tick's work; it may wait (bounded) for the connection cost before it refreshes.
+    QCoro::Task<> TickAsync();
+    // Says over the tabs that the building is simulated or that the Wi-Fi backend is away, or
+    // hides the bar when neither is so.
+    void UpdateBackendNotice();
     void Refresh();
     void ShowProgressRing();
     void ResetVisibilityOnOptions();
@@ -950,6 +959,11 @@ public:
     void ConnectedNetworkUpdater();
     void UpdateConnectedTabIcon(bool isConnected);
     bool DownloadDataAllowed();
+    // The lookup permission the last refresh handed to the model, and how long a tick waits
+    // for the connection cost that gives it (looking again every poll).
+    bool downloadAllowed_ = false;
+    static constexpr platform::milliseconds kDownloadPermissionWait{1000};
+    static constexpr platform::milliseconds kDownloadPermissionPoll{10};
     // Web lookups are allowed on this internet profile: it exists, and its cost is not metered
     // by volume, not over its data limit and not roaming.
     static bool DownloadDataAllowedOn(const platform::ConnectionProfile* profile);
@@ -1084,9 +1098,8 @@ private:
     platform::SubscriptionId ratingPaneBackSubscription_ = 0;
     platform::SubscriptionId connectBackSubscription_ = 0;
     platform::SubscriptionId issuePageBackSubscription_ = 0;
-    // The report handed to the last model refresh, and the lookup permission of this refresh.
+    // The report handed to the last model refresh.
     std::shared_ptr<const platform::WiFiNetworkReport> handedReport_;
-    bool downloadAllowed_ = false;
     // The network list's two sources: every row, and the rows that pass the filters.
     // They go before the model whose lists they show.
     struct ListModelDeleter {
@@ -1108,11 +1121,21 @@ private:
     } unsubscribe_;
     // Asynchronous steps of the page check this after each wait: the page may be gone.
     std::shared_ptr<char> life_ = std::make_shared<char>();
-    // The internet profile is read asynchronously while a refresh needs its answer at once: a
-    // refresh uses the answer of the last finished read and starts the next one.
-    QCoro::Task<> ReadDownloadPermission();
+    // The lookup permission for the refresh about to run, from the internet profile's cost as
+    // it is now. The read is waited for at most kDownloadPermissionWait; an answer that does
+    // not come in time allows nothing. At most one read is under way: a read that never ends
+    // keeps lookups off, and the next refresh waits for it again.
+    struct PermissionRead {
+        bool done = false;
+        bool allowed = false;
+    };
+    QCoro::Task<bool> ReadDownloadPermission();
+    static QCoro::Task<> ReadPermissionInto(std::shared_ptr<platform::NetworkInformation> source,
+                                            std::shared_ptr<PermissionRead> read);
+    std::shared_ptr<PermissionRead> permissionRead_;
+    // Read by the tick for the refresh it runs; a refresh that nobody read it for allows none.
     bool downloadPermission_ = false;
-    bool downloadPermissionReading_ = false;
+    bool tickRunning_ = false;
 
 public:
     // ==== End of the page life section ====

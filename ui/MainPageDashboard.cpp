@@ -2,6 +2,7 @@
 
 #include "companions/PlaySound.h"
 #include "platform/Connectivity.h"
+#include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
 #include "ui/Logging.h"
 
@@ -507,31 +508,49 @@ bool MainPage::DownloadDataAllowedOn(const platform::ConnectionProfile* profile)
 }
 
 bool MainPage::DownloadDataAllowed() {
-    if (platform_.networkInformation && !downloadPermissionReading_) {
-        downloadPermissionReading_ = true;
-        auto reading = ReadDownloadPermission();
-        static_cast<void>(reading);
-    }
     return downloadPermission_;
 }
 
-QCoro::Task<> MainPage::ReadDownloadPermission() {
+QCoro::Task<bool> MainPage::ReadDownloadPermission() {
+    // Made-up networks are never looked up on the web.
+    if (!platform_.networkInformation ||
+        (platform_.wifiBackend && platform_.wifiBackend->IsSimulated())) {
+        co_return false;
+    }
+    if (!permissionRead_ || permissionRead_->done) {
+        permissionRead_ = std::make_shared<PermissionRead>();
+        auto reading = ReadPermissionInto(platform_.networkInformation, permissionRead_);
+        static_cast<void>(reading);
+    }
+    const std::shared_ptr<PermissionRead> read = permissionRead_;
     const std::weak_ptr<char> alive = life_;
+    const std::shared_ptr<platform::Scheduler> scheduler = platform_.scheduler;
+    const QDateTime deadline = scheduler->Now().addMSecs(kDownloadPermissionWait.count());
+    while (!read->done && scheduler->Now() < deadline) {
+        QCoro::Task<> pause = scheduler->Delay(kDownloadPermissionPoll);
+        co_await std::move(pause);
+        if (alive.expired()) {
+            co_return false;
+        }
+    }
+    co_return read->done && read->allowed;
+}
+
+QCoro::Task<> MainPage::ReadPermissionInto(std::shared_ptr<platform::NetworkInformation> source,
+                                           std::shared_ptr<PermissionRead> read) {
     bool allowed = false;
     try {
-        auto read = platform_.networkInformation->GetInternetConnectionProfile();
-        const std::shared_ptr<const platform::ConnectionProfile> profile = co_await std::move(read);
-        allowed = DownloadDataAllowedOn(profile.get());
+        auto profile = source->GetInternetConnectionProfile();
+        const std::shared_ptr<const platform::ConnectionProfile> current =
+            co_await std::move(profile);
+        allowed = DownloadDataAllowedOn(current.get());
     } catch (...) {
         platform::LogFailure(lcUi(), QtDebugMsg, "the connection's cost could not be read",
                              platform::CurrentFailure());
         allowed = false; // an unreadable cost allows no download
     }
-    if (alive.expired()) {
-        co_return;
-    }
-    downloadPermission_ = allowed;
-    downloadPermissionReading_ = false;
+    read->allowed = allowed;
+    read->done = true;
 }
 
 } // namespace Tolvane

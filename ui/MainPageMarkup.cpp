@@ -66,6 +66,9 @@ void MainPage::InitializeComponent() {
     TOLVANE_ELEMENT(TabsGrid);
     TOLVANE_ELEMENT(GridOptions);
     TOLVANE_ELEMENT(TapsCanvasBackground);
+    TOLVANE_ELEMENT(GridBackendNotice);
+    TOLVANE_ELEMENT(TextBlockBackendNotice);
+    TOLVANE_ELEMENT(TextBlockBackendNoticeDetail);
 
     // Shortcuts pane
     TOLVANE_ELEMENT(SplitViewShortcutsBlur);
@@ -655,6 +658,7 @@ void MainPage::InitializeComponent() {
     }
 
     // What is hidden until the page shows it.
+    Collapse({GridBackendNotice, TextBlockBackendNoticeDetail});
     Collapse({TabsTitleGrid, ShortcutsButton, appBarButtonShowMoreData, appBarButtonBand,
               appBarButtonView, appBarButtonDashboardMode, appBarButtonBuzzer, appBarButtonSort,
               appBarButtonFilter, appBarButtonNetworkId, appBarButtonDashboardHelp,

@@ -60,8 +60,19 @@ void MainPage::StartModelRefresh(bool dashboardVisible) {
 
 void MainPage::dispatcherTimer_Tick() {
     timer->Stop();
+    if (tickRunning_) {
+        return; // the tick under way starts the timer again when it ends
+    }
+    auto tick = TickAsync();
+    static_cast<void>(tick);
+}
+
+QCoro::Task<> MainPage::TickAsync() {
+    const std::weak_ptr<char> alive = life_;
+    tickRunning_ = true;
     IsKeyboardConnected();
     IsGamepadConnected();
+    UpdateBackendNotice();
 
     if (wiFiScan->connectionErrorBssidCount) {
         GridAnalyzeNotConnectedNormal->SetVisibility(Visibility::Collapsed);
@@ -97,7 +108,16 @@ void MainPage::dispatcherTimer_Tick() {
                 }
                 updateUI = false;
                 SetColors();
+                // The web may be used only as the connection is now: a link that just turned
+                // metered must not be looked up once more, nor the first refresh be refused.
+                QCoro::Task<bool> permission = ReadDownloadPermission();
+                const bool allowed = co_await std::move(permission);
+                if (alive.expired()) {
+                    co_return;
+                }
+                downloadPermission_ = allowed;
                 Refresh();
+                downloadPermission_ = false;
             }
 
             const std::int32_t count = networkData->countOfNetworkExcellentList;
@@ -141,6 +161,7 @@ void MainPage::dispatcherTimer_Tick() {
     }
 
     ShowProgressRing();
+    tickRunning_ = false;
     timer->Start();
 }
 

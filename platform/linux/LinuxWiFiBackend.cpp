@@ -52,6 +52,7 @@ WiFiBackendDecision DecideWiFiBackend(const WiFiBackendChoice& choice, const WiF
         return decision;
     case WiFiBackendChoice::Kind::Simulated:
         decision.kind = WiFiBackendKind::Simulated;
+        decision.simulated = SimulatedReason::Chosen;
         decision.scenarioPath = choice.scenarioPath;
         decision.description =
             (choice.scenarioPath.isEmpty() ? QStringLiteral("simulated building")
@@ -71,6 +72,7 @@ WiFiBackendDecision DecideWiFiBackend(const WiFiBackendChoice& choice, const WiF
         decision.description = QStringLiteral("the kernel's nl80211 (no NetworkManager)");
     } else {
         decision.kind = WiFiBackendKind::Simulated;
+        decision.simulated = SimulatedReason::NoWiFiFound;
         decision.description = QStringLiteral("simulated building (no Wi-Fi adapter found)");
     }
     return decision;
@@ -107,7 +109,7 @@ void InstallWiFiBackend(Platform& platform, const WiFiBackendChoice& choice) {
         probe.nl80211 = Nl80211(kProbeCallTimeout).Available();
     }
     const WiFiBackendDecision decision = DecideWiFiBackend(choice, probe);
-    auto status = std::make_shared<WiFiBackendStatus>(decision.description);
+    auto status = std::make_shared<WiFiBackendStatus>(decision.description, decision.simulated);
     status->SetReadsChannelWidths(decision.ReadsChannelWidths());
 
     switch (decision.kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WiFiBackend.h"
+#include "platform/WiFiBackendStatus.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ struct WiFiBackendDecision {
     bool nl80211Details = false; // NetworkManager's list enriched with the kernel's view
     QString scenarioPath;        // simulated only; "" is the built-in building
     QString description;         // for the user, as the status and about texts show it
+    SimulatedReason simulated = SimulatedReason::None; // why the building plays, when it does
     // NetworkManager alone says nothing of a channel's width; nl80211's elements and the
     // scenarios do.
     bool ReadsChannelWidths() const {

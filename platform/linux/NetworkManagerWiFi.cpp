@@ -214,7 +214,7 @@ NetworkManagerWiFi::ReachDevices() {
             backSince_ = now;
         }
         if (backSince_->msecsTo(now) < options_.restartGrace.count()) {
-            NoteProblem(kNetworkManagerStarting);
+            NoteProblem(kNetworkManagerStarting, kNetworkManagerStartingKey);
             co_return std::nullopt;
         }
     }
@@ -228,13 +228,17 @@ NetworkManagerWiFi::ReachDevices() {
     away_ = true;
     backSince_.reset();
     const bool running = co_await dbus::NameHasOwner(service_);
-    NoteProblem(running ? kNetworkManagerNotAnswering : kNetworkManagerNotRunning);
+    if (running) {
+        NoteProblem(kNetworkManagerNotAnswering, kNetworkManagerNotAnsweringKey);
+    } else {
+        NoteProblem(kNetworkManagerNotRunning, kNetworkManagerNotRunningKey);
+    }
     co_return std::nullopt;
 }
 
-void NetworkManagerWiFi::NoteProblem(const QString& problem) {
+void NetworkManagerWiFi::NoteProblem(const QString& problem, const QString& key) {
     if (options_.status) {
-        options_.status->SetProblem(problem);
+        options_.status->SetProblem(problem, key);
     }
 }
 
@@ -355,7 +359,7 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
             co_return;
         }
         if (!now && !co_await dbus::NameHasOwner(service_)) {
-            NoteProblem(kNetworkManagerNotRunning);
+            NoteProblem(kNetworkManagerNotRunning, kNetworkManagerNotRunningKey);
             throw PlatformError("NetworkManager stopped during the scan.");
         }
         co_await changes.Next(std::min(kPollSlice, deadline.Left()));

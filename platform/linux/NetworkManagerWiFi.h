@@ -45,6 +45,13 @@ inline const QString kNetworkManagerNotRunning = QStringLiteral("NetworkManager 
 inline const QString kNetworkManagerNotAnswering =
     QStringLiteral("NetworkManager is not answering");
 inline const QString kNetworkManagerStarting = QStringLiteral("NetworkManager is starting");
+// The string resources that tell the same in the user's language.
+inline const QString kNetworkManagerNotRunningKey =
+    QStringLiteral("WiFiBackendNetworkManagerNotRunning");
+inline const QString kNetworkManagerNotAnsweringKey =
+    QStringLiteral("WiFiBackendNetworkManagerNotAnswering");
+inline const QString kNetworkManagerStartingKey =
+    QStringLiteral("WiFiBackendNetworkManagerStarting");
 
 class NetworkManagerWiFi final : public WiFiAdapters,
                                  public std::enable_shared_from_this<NetworkManagerWiFi> {
@@ -86,7 +93,7 @@ private:
     // The devices as NetworkManager lists them now, or none when it is away or does not
     // answer; either way the status says so.
     QCoro::Task<std::optional<std::vector<Device>>> ReachDevices();
-    void NoteProblem(const QString& problem);
+    void NoteProblem(const QString& problem, const QString& key = {});
     std::shared_ptr<DeviceState> StateFor(const Device& device);
     QCoro::Task<> RefreshReport(std::shared_ptr<DeviceState> state, std::optional<qint64> lastScan);
     QCoro::Task<std::optional<qint64>> LastScan(QString devicePath);

@@ -100,5 +100,8 @@ inline constexpr const char* kStationRatesUnreadable = "the station's bit rates 
 
 // The text the user sees when scans cannot be started here.
 QString Nl80211ScanPermissionProblem();
+// Its string resource, for the user's language.
+inline const QString kNl80211ScanPermissionProblemKey =
+    QStringLiteral("WiFiBackendNl80211NeedsPermission");
 
 } // namespace platform

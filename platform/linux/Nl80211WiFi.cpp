@@ -326,7 +326,8 @@ QCoro::Task<> Nl80211WiFi::Scan(std::shared_ptr<State> state) {
         if (!outcome.permitted) {
             // Plain words instead of an empty list: the user can do something about it.
             if (options_.status) {
-                options_.status->SetProblem(Nl80211ScanPermissionProblem());
+                options_.status->SetProblem(Nl80211ScanPermissionProblem(),
+                                            kNl80211ScanPermissionProblemKey);
             }
             throw PlatformError(Nl80211ScanPermissionProblem().toStdString());
         }

@@ -1,6 +1,8 @@
 #include "companions/LiveTileCalculation.h"
 #include "companions/LiveTileNotification.h"
+#include "companions/LiveTileSummary.h"
 #include "companions/LiveTileTestSupport.h"
+#include "platform/WiFiBackendStatus.h"
 #include "wifi/ConnectedNetworkData.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,37 @@ TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
               LiveTileNotification::WithoutLinkSpeedDocument(expected).toStdString());
     const QDateTime stamp = rig.Settings().LastLiveTileRefreshed();
     EXPECT_TRUE(stamp >= start && stamp <= rig.scheduler->Now());
+}
+
+// The simulated building's tile says so first, on the tray's tooltip too, and nothing is
+// looked up on the web for it; a disconnected simulated adapter's error tile says so as well.
+TEST(LiveTileRefresh, ASimulatedBuildingIsSaidAndNeverLookedUp) {
+    TileRefreshRig rig;
+    rig.platform.wifiBackend = std::make_shared<platform::WiFiBackendStatus>(
+        QStringLiteral("simulated building"), platform::SimulatedReason::NoWiFiFound);
+    RunRefresh(rig, false, false);
+    ASSERT_EQ(rig.tile->sent.size(), 1u);
+    EXPECT_TRUE(rig.http->requests.empty());
+    Tolvane::Notifications::TileData expected = fakes::SampleTileData();
+    expected.notice = QStringLiteral("<WiFiBackendSimulatedNoAdapter>"); // texts echo their keys
+    expected.bssid = QStringLiteral("A4:2B:B0:11:52:7E");
+    expected.vendor.clear();
+    expected.publicAddress.clear();
+    expected.firstAddress = QStringLiteral("192.168.1.57");
+    EXPECT_EQ(rig.LastDocument().toStdString(),
+              LiveTileNotification::WithoutLinkSpeedDocument(expected).toStdString());
+    EXPECT_EQ(
+        Tolvane::Notifications::LiveTileSummary::FromDocument(rig.LastDocument()).texts.value(0),
+        expected.notice);
+
+    TileRefreshRig offline(tiletest::Scenario(QStringLiteral("null")));
+    offline.platform.wifiBackend = std::make_shared<platform::WiFiBackendStatus>(
+        QStringLiteral("simulated building"), platform::SimulatedReason::Chosen);
+    RunRefresh(offline, false, false);
+    EXPECT_EQ(offline.LastDocument().toStdString(),
+              LiveTileNotification::ErrorDocument(QStringLiteral("<NavigationTabDisconnected>"),
+                                                  QStringLiteral("<WiFiBackendSimulatedChosen>"))
+                  .toStdString());
 }
 
 TEST(LiveTileRefresh, Gates) {
@@ -183,6 +216,14 @@ TEST(LiveTileRefresh, LinkSpeedsChooseTheTile) {
     }
     EXPECT_EQ(LiveTileCalculation::RateText(144.5e6), QStringLiteral("145"));
     EXPECT_EQ(LiveTileCalculation::RateText(144.4e6), QStringLiteral("144"));
+    // Written as the dashboard writes it, whatever the language groups thousands with.
+    const QLocale previous;
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::French}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(LiveTileCalculation::RateText(1201e6), QStringLiteral("1201"))
+            << QLocale(language).name().toStdString();
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST(LiveTileRefresh, PublicAddressShortening) {

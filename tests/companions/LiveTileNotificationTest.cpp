@@ -12,12 +12,8 @@ using Tolvane::Notifications::TileData;
 
 namespace {
 
-// The blocks as the tile's readers expect them, written out by hand.
-const QString kImage = QStringLiteral(
-    R"(<subgroup hint-weight="17" hint-textStacking="center"><image src="ms-appx:///Assets/LiveTile/%1.png" hint-removeMargin="true"/></subgroup>)");
-QString Image(const char* name) {
-    return kImage.arg(QLatin1String(name));
-}
+// The blocks as the tile's readers expect them, written out by hand. The document names no
+// image: nothing here would resolve one.
 QString PublicAddress(int weight) {
     return QStringLiteral(
                R"(<subgroup hint-weight="%1" hint-textStacking="center"><text hint-style="caption" hint-wrap="true" hint-maxLines="2">203.0.113.7</text></subgroup>)")
@@ -91,33 +87,22 @@ TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
     const TileData d = Fixture();
     const Case cases[] = {
         {"without link speed", LiveTileNotification::WithoutLinkSpeedDocument(d),
-         Document(Binding("Medium",
-                          Group(Image("InternetAccess") + PublicAddress(33)) + kBlank + medium),
-                  Binding("Wide", Group(Image("InternetAccess") + PublicAddress(33) +
-                                        Image("Encryption") + Security(33)) +
-                                      kBlank + wideName + kAddress),
-                  Binding("Large", Group(Image("Encryption") + Security(83)) + kBlank +
-                                       Group(Image("InternetAccess") + PublicAddress(83)) + kBlank +
-                                       largeName + kAddress))},
+         Document(Binding("Medium", Group(PublicAddress(33)) + kBlank + medium),
+                  Binding("Wide",
+                          Group(PublicAddress(33) + Security(33)) + kBlank + wideName + kAddress),
+                  Binding("Large", Group(Security(83)) + kBlank + Group(PublicAddress(83)) +
+                                       kBlank + largeName + kAddress))},
         {"outbound rate only", LiveTileNotification::LinkSpeedOnlyActualDocument(d),
          Document(
-             Binding("Medium", Group(Image("LinkSpeedExcellent") + kOneRate) + kBlank + medium),
-             Binding("Wide", Group(Image("LinkSpeedExcellent") + kOneRate +
-                                   Image("InternetAccess") + PublicAddress(33)) +
-                                 kBlank + wideName + kAddress),
-             Binding("Large", Group(Image("LinkSpeedExcellent") + kOneRate + Image("Encryption") +
-                                    Security(33)) +
-                                  kBlank + Group(Image("InternetAccess") + PublicAddress(83)) +
+             Binding("Medium", Group(kOneRate) + kBlank + medium),
+             Binding("Wide", Group(kOneRate + PublicAddress(33)) + kBlank + wideName + kAddress),
+             Binding("Large", Group(kOneRate + Security(33)) + kBlank + Group(PublicAddress(83)) +
                                   kBlank + largeName + kAddress))},
         {"both rates", LiveTileNotification::LinkSpeedDocument(d),
          Document(
-             Binding("Medium", Group(Image("LinkSpeedExcellent") + kTwoRates) + kBlank + medium),
-             Binding("Wide", Group(Image("LinkSpeedExcellent") + kTwoRates +
-                                   Image("InternetAccess") + PublicAddress(33)) +
-                                 kBlank + wideName + kAddress),
-             Binding("Large", Group(Image("LinkSpeedExcellent") + kTwoRates + Image("Encryption") +
-                                    Security(33)) +
-                                  kBlank + Group(Image("InternetAccess") + PublicAddress(83)) +
+             Binding("Medium", Group(kTwoRates) + kBlank + medium),
+             Binding("Wide", Group(kTwoRates + PublicAddress(33)) + kBlank + wideName + kAddress),
+             Binding("Large", Group(kTwoRates + Security(33)) + kBlank + Group(PublicAddress(83)) +
                                   kBlank + largeName + kAddress))},
     };
     for (const Case& c : cases) {
@@ -129,24 +114,42 @@ TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
               LiveTileNotification::LinkSpeedDocument(Fixture()));
 }
 
-TEST(LiveTileDocument, ErrorTileCentresTheLogoAndMessageBySize) {
-    const QString logo = QStringLiteral(
-        R"(<subgroup hint-weight="2"><image src="ms-appx:///Assets/LiveTile/ErrorLogo.png"/></subgroup>)");
-    const auto binding = [&](const char* size, int side, const char* style) {
-        const QString edge = QStringLiteral(R"(<subgroup hint-weight="%1"/>)").arg(side);
+TEST(LiveTileDocument, ErrorTileCentresTheMessageBySize) {
+    const auto binding = [&](const char* size, const char* style) {
         return Binding(
             size,
-            Group(edge + logo + edge) +
-                QStringLiteral(
-                    R"(<text hint-style="%1" hint-wrap="true" hint-align="center">No internet access</text>)")
-                    .arg(QLatin1String(style)),
+            QStringLiteral(
+                R"(<text hint-style="%1" hint-wrap="true" hint-align="center">No internet access</text>)")
+                .arg(QLatin1String(style)),
             R"( hint-textStacking="center")");
     };
     EXPECT_EQ(
         LiveTileNotification::ErrorDocument(QStringLiteral("No internet access")).toStdString(),
-        Document(binding("Medium", 1, "caption"), binding("Wide", 3, "body"),
-                 binding("Large", 2, "subtitle"))
+        Document(binding("Medium", "caption"), binding("Wide", "body"),
+                 binding("Large", "subtitle"))
             .toStdString());
+}
+
+// While the building is simulated every size says so first, on network and error tiles alike.
+TEST(LiveTileDocument, ASimulationIsSaidFirstOnEverySize) {
+    const QString notice = QStringLiteral("Simulated networks <no adapter>");
+    const QString said = QStringLiteral(
+        R"(<text hint-style="caption" hint-wrap="true">Simulated networks &lt;no adapter&gt;</text>)");
+    TileData data = Fixture();
+    data.notice = notice;
+    for (const QString& xml : {LiveTileNotification::WithoutLinkSpeedDocument(data),
+                               LiveTileNotification::LinkSpeedDocument(data),
+                               LiveTileNotification::ErrorDocument(QStringLiteral("x"), notice)}) {
+        for (const char* size : {"Medium", "Wide", "Large"}) {
+            const QString start = QStringLiteral(R"(<binding template="Tile%1")").arg(size);
+            const qsizetype at = xml.indexOf(start);
+            ASSERT_GE(at, 0) << size;
+            EXPECT_EQ(xml.mid(xml.indexOf(QLatin1Char('>'), at) + 1, said.size()), said)
+                << size << ": " << xml.toStdString();
+        }
+    }
+    EXPECT_FALSE(LiveTileNotification::WithoutLinkSpeedDocument(Fixture()).contains(
+        QLatin1String("Simulated")));
 }
 
 TEST(LiveTileDocument, Variations) {
@@ -164,8 +167,6 @@ TEST(LiveTileDocument, Variations) {
          "2001:db8::5 |"},
         {"IPv4 with an empty mask keeps the bar", [](TileData& d) { d.secondAddress.clear(); },
          "192.168.1.5 | <", nullptr},
-        {"open network", [](TileData& d) { d.encrypted = false; }, "EncryptionNone.png",
-         "/Encryption.png"},
     };
     for (const Case& c : cases) {
         TileData data = Fixture();
@@ -183,28 +184,6 @@ TEST(LiveTileDocument, Variations) {
     const QString xml = LiveTileNotification::WithoutLinkSpeedDocument(Fixture());
     const QString medium = xml.left(xml.indexOf(QLatin1String("TileWide")));
     EXPECT_FALSE(medium.contains(QLatin1String("Maker")));
-}
-
-TEST(LiveTileDocument, SpeedImageFollowsTheDecimalBounds) {
-    struct Case {
-        const char* outbound;
-        const char* inbound;
-        QString image;
-    };
-    const Case cases[] = {
-        {"333", "1000", LiveTileNotification::imageLinkSpeedExcellent},
-        {"332", "1000", LiveTileNotification::imageLinkSpeedFast},
-        {"167", "1000", LiveTileNotification::imageLinkSpeedFast},
-        {"166", "1000", LiveTileNotification::imageLinkSpeedSlow},
-        {"0", "300", LiveTileNotification::imageLinkSpeedSlow},
-        {"0", "0", LiveTileNotification::imageLinkSpeedSlow},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(LiveTileNotification::LinkSpeedImage(QLatin1String(c.outbound),
-                                                       QLatin1String(c.inbound)),
-                  c.image)
-            << c.outbound << "/" << c.inbound;
-    }
 }
 
 TEST(LiveTileDocument, HostileSsidsGiveWellFormedDocumentsWithTheirText) {

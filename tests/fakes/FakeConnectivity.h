@@ -11,6 +11,9 @@
 
 namespace fakes {
 
+// The members are handed out as copies (std::as_const): a task's co_return of a member by name
+// would move it out, and the next call would find it empty.
+
 // A network interface with fixed values; its id is made like the real backends make theirs.
 class FakeNetworkAdapter final : public platform::NetworkAdapter {
 public:
@@ -24,7 +27,7 @@ public:
     std::uint64_t OutboundMaxBitsPerSecond() const override { return outbound; }
     QCoro::Task<std::shared_ptr<const platform::ConnectionProfile>>
     GetConnectedProfileAsync() override {
-        co_return connectedProfile;
+        co_return std::as_const(connectedProfile);
     }
 
     std::uint64_t inbound = 0;
@@ -43,21 +46,21 @@ public:
         if (fail) {
             throw platform::PlatformError("lan identifiers unavailable");
         }
-        co_return lanIdentifiers;
+        co_return std::as_const(lanIdentifiers);
     }
     QCoro::Task<std::vector<platform::HostName>> GetHostNames() override {
         ++hostNameCalls;
         if (fail) {
             throw platform::PlatformError("host names unavailable");
         }
-        co_return hostNames;
+        co_return std::as_const(hostNames);
     }
     QCoro::Task<std::shared_ptr<const platform::ConnectionProfile>>
     GetInternetConnectionProfile() override {
         if (fail) {
             throw platform::PlatformError("no profile");
         }
-        co_return internetProfile;
+        co_return std::as_const(internetProfile);
     }
 
     std::vector<platform::HostName> hostNames;

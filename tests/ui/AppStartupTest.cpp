@@ -353,6 +353,41 @@ TEST_F(AppStartup, EachTabButtonSwitchesTheTab) {
     EXPECT_GE(rows, 5);
 }
 
+// The simulated building says so in a bar over the tabs, on every tab and in the grab of the
+// window; none of its made-up networks is looked up on the web.
+TEST_F(AppStartup, TheSimulatedBuildingSaysSoOverEveryTab) {
+    Start();
+    FinishFirstStartByMouse();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    QImage shot;
+    for (const char* button : {"ButtonChannels", "ButtonNetworks", "ButtonAnalyze"}) {
+        SCOPED_TRACE(button);
+        Click(QLatin1String(button));
+        uidriver::Settle(300);
+        QQuickItem* notice = Item(QStringLiteral("GridBackendNotice"));
+        ASSERT_TRUE(IsShown(notice));
+        const QRectF bar = uidriver::SceneRect(notice);
+        EXPECT_NEAR(bar.top(), 0.0, 0.5);
+        EXPECT_NEAR(bar.width(), Window().width(), 0.5);
+        EXPECT_LE(bar.bottom(), uidriver::SceneRect(Item(QStringLiteral("TabsGrid"))).top() + 0.5)
+            << "the bar covers the tabs";
+        EXPECT_TRUE(uidriver::TextsPastTheEdges(notice, bar).isEmpty());
+        shot = Window().grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        const QRect area = bar.toAlignedRect().intersected(shot.rect());
+        const QColor ground = shot.pixelColor(area.left() + 2, area.top() + 1);
+        EXPECT_TRUE(ground == QColor(0xff, 0xf4, 0xce) || ground == QColor(0x43, 0x35, 0x19))
+            << ground.name().toStdString();
+        EXPECT_GT(uidriver::Colours(shot, area), 3) << "the bar shows no text";
+    }
+    EXPECT_EQ(Page().TextBlockBackendNotice->Text(),
+              QStringLiteral("Simulated networks — chosen by TOLVANE_WIFI"));
+    EXPECT_TRUE(shot.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-simulated.png")));
+    const auto web = std::dynamic_pointer_cast<fakes::FakeHttp>(launched_->platform.http);
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(web->requests.empty()) << web->requests.front().toString().toStdString();
+}
+
 // The dialog of the "All channels" choice, answered by a click and then by a key; the dialog
 // guard is free afterwards each time and the page takes input again.
 TEST_F(AppStartup, TheAllChannelsWarningIsDrawnAndAnsweredByClickAndByKey) {

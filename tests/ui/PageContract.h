@@ -47,6 +47,8 @@ inline const std::vector<NamedElements>& Elements() {
         {"TextBlock",
          {
              "DashboardHelpSymbolColor",
+             "TextBlockBackendNotice",
+             "TextBlockBackendNoticeDetail",
              "CommandBarHelpCanBeImprovedTextBlock",
              "ShortcutsMoreAbout",
              "ShortcutsMoreSettings",
@@ -165,6 +167,7 @@ inline const std::vector<NamedElements>& Elements() {
         {"Grid",
          {
              "mainGrid",
+             "GridBackendNotice",
              "GridChannelPane",
              "TabsGrid",
              "GridOptions",

@@ -25,10 +25,16 @@ Item {
         objectName: "mainGrid"
         anchors.fill: parent
 
+        BackendNotice {
+            id: notice
+            width: parent.width
+        }
         Item {
             id: content
+            // Below the notice while it shows: it pushes the tabs down rather than covering them.
+            y: notice.visible ? notice.height : 0
             width: parent.width
-            height: parent.height - commandBar.height
+            height: parent.height - commandBar.height - y
 
             PivotRenderer {
                 objectName: "MainPivot"

@@ -1,11 +1,15 @@
 #include "AwaitTask.h"
 #include "MockNetworkManager.h"
+#include "fakes/FakeInputDevices.h"
 #include "fakes/FakePlatform.h"
+#include "platform/AppSuspension.h"
+#include "platform/AppTheme.h"
 #include "platform/PlatformError.h"
 #include "platform/linux/DBusCalls.h"
 #include "platform/linux/NetworkManagerWiFi.h"
 #include "platform/linux/SignalQuality.h"
 #include "shell/AppData.h"
+#include "ui/MainPage.h"
 #include "wifi/WiFiScan.h"
 
 #include <QDBusArgument>
@@ -600,6 +604,17 @@ protected:
         }
         return adapter;
     }
+    // A platform on this backend (its status included) with one device that scans, stored as
+    // the adapter in use.
+    void PlatformWithDevice(fakes::FakePlatform& rig) {
+        DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
+        Tolvane::AppData::messageBoxAlreadyOpen = false;
+        const auto backend = BackendWithStatus(2s);
+        rig.platform.wifiAdapters = backend;
+        rig.platform.networkInformation = backend->Information();
+        rig.platform.wifiBackend = status;
+        rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    }
     static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
         std::vector<QString> ssids;
         for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
@@ -686,14 +701,8 @@ TEST_F(NetworkManagerAwayTest, StoppingDuringAScanEndsTheScan) {
 // The scan engine on this backend while NetworkManager stops and comes back: no dialog, the
 // status says why, the last report stays, and scanning goes on when it is back.
 TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
-    DeviceWith(QStringLiteral("first"), "Cafe", QStringLiteral("02:00:00:00:00:01"));
-    Tolvane::AppData::messageBoxAlreadyOpen = false;
     fakes::FakePlatform rig;
-    const auto backend = BackendWithStatus(2s);
-    rig.platform.wifiAdapters = backend;
-    rig.platform.networkInformation = backend->Information();
-    rig.platform.wifiBackend = status;
-    rig.settings->values[QStringLiteral("useAdapterId")] = id;
+    PlatformWithDevice(rig);
     Connectivity::WiFi::WiFiScan scan(rig.platform);
     Await(scan.Start(50));
     scan.timer->Stop(); // the test runs the cycles itself
@@ -721,6 +730,57 @@ TEST_F(NetworkManagerAwayTest, TheScanEngineRidesOutARestart) {
     EXPECT_EQ(scan.report->AvailableNetworks->front().Ssid, QStringLiteral("Bakery"));
     EXPECT_FALSE(scan.progressStatus.contains(kNetworkManagerNotRunning));
     EXPECT_EQ(rig.dialogs->ShownCount(), 0u);
+}
+
+// While NetworkManager is away the page says so over the tabs, on whichever tab the user is,
+// and the bar goes once NetworkManager is back.
+TEST_F(NetworkManagerAwayTest, ThePageSaysItIsAwayOnEveryTabUntilItIsBack) {
+    fakes::FakePlatform rig;
+    PlatformWithDevice(rig);
+    rig.platform.suspension = std::make_shared<AppSuspension>(*rig.scheduler);
+    rig.platform.theme = std::make_shared<AppTheme>();
+    rig.platform.gamepads = std::make_shared<fakes::FakeGamepads>();
+    rig.platform.keyboard = std::make_shared<fakes::FakeKeyboardCapabilities>();
+    rig.settings->values[QStringLiteral("lastLocation")] = QStringLiteral("EU");
+    Tolvane::MainPage page(rig.platform);
+    page.Window().ReportSize(800, 700);
+    Connectivity::WiFi::WiFiScan& scan = *page.wiFiScan;
+    Await(scan.Start(50));
+    scan.timer->Stop(); // the test runs the cycles and the ticks itself
+    // A tick may wait for the connection cost over the bus, on the page's virtual clock.
+    const auto tick = [&] {
+        page.dispatcherTimer_Tick();
+        for (int i = 0; i < 500 && !page.timer->IsEnabled(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            rig.scheduler->AdvanceBy(10ms);
+        }
+        ASSERT_TRUE(page.timer->IsEnabled());
+    };
+
+    Await(scan.Scan());
+    tick();
+    EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Collapsed);
+
+    mock_.StopService();
+    Await(scan.Scan());
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
+        ASSERT_TRUE(page.Window().ReportKeyDown(key, Qt::NoModifier));
+        tick();
+        SCOPED_TRACE(page.tabKind.toStdString());
+        EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Visible);
+        EXPECT_EQ(page.TextBlockBackendNotice->Text(),
+                  QStringLiteral("NetworkManager is not running"));
+        EXPECT_TRUE(
+            page.TextBlockBackendNoticeDetail->Text().contains(QLatin1String("found last")));
+    }
+    EXPECT_EQ(page.tabKind, QStringLiteral("network"));
+
+    ASSERT_TRUE(mock_.StartService()) << mock_.Error().toStdString();
+    DeviceWith(QStringLiteral("second"), "Bakery", QStringLiteral("02:00:00:00:00:02"));
+    Await(scan.Scan());
+    tick();
+    EXPECT_EQ(page.GridBackendNotice->Visibility(), Visibility::Collapsed);
+    page.timer->Stop();
 }
 
 struct UnhelpfulManagerCase {
