@@ -4,6 +4,7 @@
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
+#include "shell/NumberFormat.h"
 #include "wifi/ConnectedNetworkData.h"
 #include "wifi/NetworkData.h"
 #include "wifi/RestData.h"
@@ -40,8 +41,8 @@ LiveTileCalculation::TileKind LiveTileCalculation::ChooseTile(double inbound, do
 }
 
 QString LiveTileCalculation::RateText(double bitsPerSecond) {
-    // As the dashboard writes it: digits alone, never "1,201" or "1.201".
-    return QString::number(static_cast<qlonglong>(std::llround(bitsPerSecond / 1000000.0)));
+    // As the dashboard writes it: no group separators, never "1,201" or "1.201".
+    return NumberFormat().Whole(std::llround(bitsPerSecond / 1000000.0));
 }
 
 QString LiveTileCalculation::ShortenPublicAddress(const QString& address) {

@@ -20,7 +20,9 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
         const double hours =
             static_cast<double>(appSettings.LastRateAppCounterIncrement().msecsTo(now)) / 3600000.0;
         if (counter >= kStartsBeforeReminder && !shown) {
-            if (!platform.networkInformation) {
+            // Without a store the reminder would show nothing: it is kept for a start that can
+            // show it instead of being spent on nothing. The rate button still opens the page.
+            if (!IsStoreContractPresent() || !platform.networkInformation) {
                 co_return;
             }
             QCoro::Task<std::shared_ptr<const platform::ConnectionProfile>> read =

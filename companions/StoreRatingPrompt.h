@@ -14,8 +14,9 @@ public:
     static constexpr std::int32_t kStartsBeforeReminder = 15;
     static constexpr double kHoursBetweenCountedStarts = 12.0;
 
-    // Counts this start and shows the reminder when it is due. Never throws; the caller need
-    // not wait (the internet check is the only wait).
+    // Counts this start and shows the reminder when it is due; without a store to show it, a due
+    // reminder stays due. Never throws; the caller need not wait (the internet check is the only
+    // wait).
     static QCoro::Task<> CalculateReminder(platform::Platform platform);
     // includeLegacyStore: asked by the rate button (true) rather than by the reminder (false).
     static QCoro::Task<> Show(platform::Platform platform, bool includeLegacyStore);

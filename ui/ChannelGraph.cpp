@@ -180,8 +180,7 @@ std::optional<shapes::Group> OtherBandLine(const Input& input, const Geometry& g
     line.Offset = {0.0, -(std::abs(minRssi) - std::abs(level)) * g.P1};
     line.Children.emplace_back(HorizontalLine(g.W, input.brushes.primaryColor, 2.0));
     const bool bssid = input.settings.showBssid && input.settings.showNetworkId;
-    const QString band =
-        input.locale.toString(input.settings.frequencyIsLowBand ? 5.0 : 2.4, 'g', 15);
+    const QString band = input.numbers.General(input.settings.frequencyIsLowBand ? 5.0 : 2.4);
     shapes::Text text =
         Label(NameOf(c, bssid) + QStringLiteral(" | ") + band + QStringLiteral(" GHz"),
               {0.0, -22.0}, std::max(0.0, g.W - 12.0), input.brushes.primaryColor, 12.0,
@@ -306,7 +305,7 @@ std::vector<shapes::Shape> BuildGrid(const Input& input, const Geometry& g) {
         line.StrokeDashArray = {4.0};
         line.Opacity = 0.4;
         row.Children.emplace_back(std::move(line));
-        row.Children.emplace_back(Label(QString::number(v) + QStringLiteral(" dBm"), {g.m, 0.0},
+        row.Children.emplace_back(Label(input.numbers.Whole(v) + QStringLiteral(" dBm"), {g.m, 0.0},
                                         60.0, input.brushes.secondaryForegroundColor, 12.0,
                                         FontWeights::Normal, TextAlignment::Right, opacity));
         rows.emplace_back(std::move(row));
@@ -373,8 +372,8 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         shapes::Group shape = Curve(input, input.brushes.secondaryForegroundColor, w, h, true, b);
         shape.Offset = {x + L, 0.0};
         out.emplace_back(std::move(shape));
-        out.emplace_back(Label(QString::number(c.ChannelNumber()), {channelX - 12.0 + L, 0.0}, 24.0,
-                               input.brushes.primaryColor, 12.0, FontWeights::Bold));
+        out.emplace_back(Label(input.numbers.Whole(c.ChannelNumber()), {channelX - 12.0 + L, 0.0},
+                               24.0, input.brushes.primaryColor, 12.0, FontWeights::Bold));
         if (s.showNetworkId) {
             shapes::Text name = Label(NameOf(c, s.showBssid), {x - 512.0 + L, -h / 2.0 - 22.0},
                                       1024.0, input.brushes.primaryColor, 12.0, FontWeights::Bold,
@@ -435,7 +434,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
             sharedChannel = true;
         }
         out.emplace_back(Label(
-            QString::number(n.ChannelNumber()), {g.ChannelX(n) - 12.0 + L, 0.0}, 24.0,
+            input.numbers.Whole(n.ChannelNumber()), {g.ChannelX(n) - 12.0 + L, 0.0}, 24.0,
             s.useMoreGraphColors ? input.brushes.secondaryForegroundColor : n.ProgressbarColor()));
         drawnFrequencies.push_back(Megahertz(n.ChannelCenterFrequencyInGigahertz()));
     }
@@ -500,8 +499,9 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
                     // The number stands in the ring's middle.
                     numberTop = ringTop + kRingSize / 2.0 - fontSize * 0.7;
                 }
-                const QString text =
-                    countWide ? QString::number(count) : QStringLiteral("(%1)").arg(count);
+                const QString text = countWide ? input.numbers.Whole(count)
+                                               : QStringLiteral("(") + input.numbers.Whole(count) +
+                                                     QStringLiteral(")");
                 out.emplace_back(Label(text, {x - 12.0 + L, numberTop}, 24.0,
                                        input.brushes.secondaryForegroundColor, fontSize));
             }
@@ -534,7 +534,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
                 }
                 if (show || g.Q > t2) {
                     out.emplace_back(
-                        Label(QString::number(model.channelTable.Resolve(fk, s.lastLocation)),
+                        Label(input.numbers.Whole(model.channelTable.Resolve(fk, s.lastLocation)),
                               {xk - 12.0 + L, 0.0}, 24.0, input.brushes.secondaryForegroundColor,
                               12.0, FontWeights::Normal, TextAlignment::Center, g.minFade));
                 }
@@ -544,18 +544,19 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
     return content;
 }
 
-QString TimeMarkerText(std::int64_t ageMs, const Texts& texts) {
+QString TimeMarkerText(std::int64_t ageMs, const Texts& texts,
+                       const Tolvane::NumberFormat& numbers) {
     const std::int64_t totalSeconds = ageMs / 1000;
     const std::int64_t minutes = (totalSeconds / 60) % 60;
     const std::int64_t seconds = totalSeconds % 60;
     QString text;
     if (minutes > 0) {
-        text = QString::number(minutes) + texts.minuteUnit + QStringLiteral(" ");
+        text = numbers.Whole(minutes) + texts.minuteUnit + QStringLiteral(" ");
         if (seconds <= 9) {
-            text += QStringLiteral("0");
+            text += numbers.Whole(0);
         }
     }
-    text += QString::number(seconds) + texts.secondUnit + QStringLiteral(" ") + texts.ago;
+    text += numbers.Whole(seconds) + texts.secondUnit + QStringLiteral(" ") + texts.ago;
     return text;
 }
 
@@ -743,8 +744,9 @@ LinesOverTime CreateLinesOverTime(const Input& input, const Geometry& g) {
         line.StrokeThickness = 1.0;
         marker.Children.emplace_back(std::move(line));
         result.timeLine = std::move(marker);
-        result.timeLabel = Label(TimeMarkerText(oldestMs, input.texts), {x - 50.0, 0.0}, 100.0,
-                                 input.brushes.secondaryColor, 12.0, FontWeights::Bold);
+        result.timeLabel =
+            Label(TimeMarkerText(oldestMs, input.texts, input.numbers), {x - 50.0, 0.0}, 100.0,
+                  input.brushes.secondaryColor, 12.0, FontWeights::Bold);
     }
     return result;
 }
@@ -760,8 +762,7 @@ Drawing Build(const Input& input) {
     bottomLine.Children.emplace_back(
         HorizontalLine(g.W, input.brushes.primaryForegroundColor, 1.0));
     drawing.frame.emplace_back(std::move(bottomLine));
-    const QString band =
-        input.locale.toString(input.settings.frequencyIsLowBand ? 2.4 : 5.0, 'g', 15);
+    const QString band = input.numbers.General(input.settings.frequencyIsLowBand ? 2.4 : 5.0);
     drawing.frame.emplace_back(Label(band + QStringLiteral(" GHz"), {0.0, 0.0}, g.m + 60.0,
                                      input.brushes.primaryForegroundColor, 12.0, FontWeights::Bold,
                                      TextAlignment::Right));

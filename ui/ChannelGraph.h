@@ -2,6 +2,7 @@
 
 #include "platform/ValueTypes.h"
 #include "platform/ui/Shapes.h"
+#include "shell/NumberFormat.h"
 #include "wifi/NetworkData.h"
 #include "wifi/NetworkItem.h"
 
@@ -73,7 +74,8 @@ struct Input {
     std::vector<double> bandChannels;
     // The recommended centre frequency of the shown band in GHz; 0 when there is none.
     double recommendedFrequency = 0.0;
-    QLocale locale;
+    // How the labels write their numbers.
+    Tolvane::NumberFormat numbers;
     QDateTime now;
     Texts texts;
     Brushes brushes;
@@ -154,7 +156,8 @@ struct LinesOverTime {
 LinesOverTime CreateLinesOverTime(const Input& input, const Geometry& g);
 
 // The text of the time marker for an age: minutes (0 to 59) and seconds, then the word for ago.
-QString TimeMarkerText(std::int64_t ageMs, const Texts& texts);
+QString TimeMarkerText(std::int64_t ageMs, const Texts& texts,
+                       const Tolvane::NumberFormat& numbers = Tolvane::NumberFormat());
 
 // Networks per occupied centre frequency, in order of first occurrence.
 std::vector<std::pair<double, int>> GetNetworkCountPerChannel(const Input& input);

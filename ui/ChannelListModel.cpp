@@ -103,7 +103,7 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case ChannelNumberRole:
-        return QString::number(item->ChannelNumber());
+        return numbers_.Whole(item->ChannelNumber());
     case FrequencyInfoRole:
         return Shown(item->FrequencyInfo());
     case IsFrequencyViewRole:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ObservableList.h"
+#include "shell/NumberFormat.h"
 #include "wifi/ChannelItem.h"
 
 #include <QAbstractListModel>
@@ -53,6 +54,7 @@ private:
     List* source_ = nullptr;
     platform::SubscriptionId listSubscription_ = 0;
     std::vector<std::pair<List::Item, platform::SubscriptionId>> tracked_;
+    NumberFormat numbers_;
 };
 
 } // namespace Tolvane

@@ -864,6 +864,8 @@ public:
     bool lastAccessibilityColorValue = false;
     bool lastAccentColorValue = false;
     bool displayIsOn = false;
+    // An inhibit or release is on its way; a switch change meanwhile is taken up when it ends.
+    bool displayRequestInFlight = false;
     bool resetIsInProgress = false;
     bool backgroundSettingsOpened = false;
     bool isLiveTileStartChange = true;

@@ -47,7 +47,7 @@ ChannelGraph::Input MainPage::ChannelGraphInput() const {
             in.bandChannels.push_back(channel->ChannelCenterFrequencyInGigahertz());
         }
     }
-    in.locale = QLocale();
+    in.numbers = networkData->Numbers();
     in.now = platform_.scheduler->Now();
     in.texts.noNetworksFound =
         QLocale().toUpper(GetStringFromResource(QStringLiteral("NetworkListNoNetworksFound")));

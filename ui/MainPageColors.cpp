@@ -45,8 +45,9 @@ void MainPage::LoadColorResources() const {
         {QStringLiteral("TabsForegroundColor"), MakeBrush(foreground)},
         {QStringLiteral("StatusBarForegroundColor"), MakeBrush(grey)},
         {QStringLiteral("AppBarButtonForeground"), MakeBrush(foreground)},
-        {QStringLiteral("AppBarButtonForegroundDisabled"),
-         MakeBrush(Color{0x66, foreground.R, foreground.G, foreground.B})},
+        // The command button's renderer dims every disabled button itself; a paler brush here
+        // would dim these two a second time.
+        {QStringLiteral("AppBarButtonForegroundDisabled"), MakeBrush(foreground)},
         {QStringLiteral("PrimaryForegroundColor"), MakeBrush(foreground)},
         {QStringLiteral("SecondaryForegroundColor"), MakeBrush(grey)},
         // Until the first scheme is applied.
@@ -120,11 +121,12 @@ void MainPage::SetColors() {
     const platform::Brush primary =
         choice.scheme == ColorScheme::Scheme::Accent ? accentBrush : MakeBrush(choice.primary);
     SetColorResource(QStringLiteral("PrimaryColor"), primary);
-    if (choice.overwritesSystemAccent) {
-        if (systemAccentColor_ != choice.primary) {
-            systemAccentColor_ = choice.primary;
-            emit SystemAccentColorChanged();
-        }
+    // The controls (check boxes, switches, sliders, the progress ring) take the scheme's primary
+    // colour in the accessible and app schemes, and the desktop's accent in the accent scheme.
+    const Color controlsAccent = choice.overwritesSystemAccent ? choice.primary : accent;
+    if (systemAccentColor_ != controlsAccent) {
+        systemAccentColor_ = controlsAccent;
+        emit SystemAccentColorChanged();
     }
     // The title strip follows the scheme's primary colour, once it is chosen.
     SetStatusBarColor(false);

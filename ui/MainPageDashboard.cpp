@@ -39,8 +39,8 @@ QString PathNumber(double value) {
 }
 
 // Halves away from zero.
-QString WholeMbps(double mbps) {
-    return QString::number(static_cast<long long>(std::round(mbps)));
+QString WholeMbps(const NumberFormat& numbers, double mbps) {
+    return numbers.Whole(static_cast<std::int64_t>(std::round(mbps)));
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void MainPage::SpeedMeterUpdater() {
             const double full = std::min(WindowWidth() - margin - kMeterInset, kMeterCap);
             const double percent = networkData->RssiPrecentageCalculation(rssi);
             const double bar = full / 100.0 * percent + 12.0;
-            DashboardSignalStrengthValue->SetText(QString::number(dbm));
+            DashboardSignalStrengthValue->SetText(networkData->Numbers().Whole(dbm));
             DashboardSignalStrength->SetMargin(
                 Thickness{std::max(bar - 100.0, rssi <= -100.0 ? -38.0 : -48.0), 0, 0, 0});
             RectangleProgressConnectedDashboardFull->SetWidth(full);
@@ -233,13 +233,12 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
     }
     AnalyzeManufacturerStackPanel->SetVisibility(VisibleWhen(!row.Company().isEmpty()));
 
-    const QLocale locale;
-    AnalyzeChannelNumber->SetText(QString::number(row.ChannelNumber()));
-    AnalyzeChannelFrequency->SetText(
-        locale.toString(row.ChannelCenterFrequencyInGigahertz(), 'f', 3));
+    const NumberFormat& numbers = networkData->Numbers();
+    AnalyzeChannelNumber->SetText(numbers.Whole(row.ChannelNumber()));
+    AnalyzeChannelFrequency->SetText(numbers.Fixed(row.ChannelCenterFrequencyInGigahertz(), 3));
     AnalyzeChannelFrequencyRange->SetText(row.ChannelBandwidthRangeString());
     // The row keeps the drawn width, 2 MHz wider than the channel.
-    AnalyzeChannelBandwidth->SetText(QString::number(row.ChannelBandwidth() - 2));
+    AnalyzeChannelBandwidth->SetText(numbers.Whole(row.ChannelBandwidth() - 2));
     AnalyzeAuthentication->SetText(row.AuthenticationType().value_or(QString()));
     AnalyzeEncryption->SetText(row.EncryptionType().value_or(QString()));
     AnaylzeAuthenticationSimple->SetText(row.SimpleNetworkEncryption().isEmpty()
@@ -254,7 +253,7 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
     AnalyzeWifiDirect->SetVisibility(row.IsWiFiDirect());
     const double beaconMs = std::chrono::duration<double, std::milli>(row.BeaconInterval()).count();
     AnalyzeBeaconInterval->SetText(
-        QString::number(beaconMs, 'g', 15) + QStringLiteral(" ") +
+        numbers.General(beaconMs) + QStringLiteral(" ") +
         GetStringFromResource(QStringLiteral("TimeDateSingleLetterMillisecond")));
     AnalyzeUptime->SetText(row.UptimeString());
 
@@ -338,7 +337,7 @@ void MainPage::DashboardUpdater(bool tapped) {
         return;
     }
     score = std::max(score, 0.0);
-    DashboardPercentage->SetText(QString::number(static_cast<int>(score)));
+    DashboardPercentage->SetText(networkData->Numbers().Whole(static_cast<int>(score)));
     ConnectedDashboardCircleDefinition->SetText(
         QLocale().toUpper(GetStringFromResource(QStringLiteral("ConnectedDashboardImproved"))));
     GridAnalyzeLinkSpeedError->SetVisibility(Visibility::Collapsed);
@@ -390,7 +389,7 @@ void MainPage::LinkSpeedUpdater() {
             }
         } else {
             linkSpeedIsWorking = true;
-            DashboardPercentage->SetText(WholeMbps(outboundMbps));
+            DashboardPercentage->SetText(WholeMbps(networkData->Numbers(), outboundMbps));
             GridAnalyzeLinkSpeedError->SetVisibility(Visibility::Collapsed);
         }
         if (inbound < outbound) {
@@ -400,8 +399,8 @@ void MainPage::LinkSpeedUpdater() {
             ConnectedDashboardCircleDefinition->SetText(QStringLiteral("-- Mbps"));
             ConnectedDetailsInboundNotSupportedTextBlock->SetVisibility(Visibility::Collapsed);
         } else if (inbound > outbound && linkSpeedInboundIsWorking) {
-            ConnectedDashboardCircleDefinition->SetText(WholeMbps(inboundMbps) +
-                                                        QStringLiteral(" Mbps"));
+            ConnectedDashboardCircleDefinition->SetText(
+                WholeMbps(networkData->Numbers(), inboundMbps) + QStringLiteral(" Mbps"));
             ConnectedDetailsInboundNotSupportedTextBlock->SetVisibility(Visibility::Collapsed);
         } else {
             ConnectedDashboardCircleDefinition->SetText(QStringLiteral("-- Mbps **"));
@@ -474,7 +473,8 @@ void MainPage::ConnectedNetworkUpdater() {
         ConnectedProgressBarGridWidth->SetWidth(row.ProgressBarGridWidth());
         ConnectedRightSpaceOfPregressBar->SetWidth(row.RightSpaceOfPregressBar());
         ConnectedRssiTextMargin->SetMargin(row.NetworkRssiInPercentageTextMargin());
-        ConnectedRssiText->SetText(QString::number(row.NetworkRssiInDecibelMilliwatts(), 'g', 15));
+        const NumberFormat& numbers = networkData->Numbers();
+        ConnectedRssiText->SetText(numbers.General(row.NetworkRssiInDecibelMilliwatts()));
         ConnectedSignalBars->SetText(row.SignalBarsString());
         ConnectedSimpleNetworkEncryption->SetText(row.SimpleNetworkEncryption());
         ConnectedSimpleNetworkEncryption->SetVisibility(row.SimpleNetworkEncryptionVisible());
@@ -484,9 +484,9 @@ void MainPage::ConnectedNetworkUpdater() {
         ConnectedSsid->SetText(row.Ssid().value_or(QString()));
         ConnectedBssid->SetText(row.Bssid().value_or(QString()) + row.Manufacturer());
         ConnectedBssid->SetVisibility(row.IsAdvanced());
-        ConnectedChannelNumber->SetText(QString::number(row.ChannelNumber()));
+        ConnectedChannelNumber->SetText(numbers.Whole(row.ChannelNumber()));
         ConnectedChannelFrequency->SetText(
-            QLocale().toString(row.ChannelCenterFrequencyInGigahertz(), 'f', 3));
+            numbers.Fixed(row.ChannelCenterFrequencyInGigahertz(), 3));
         ConnectedAdvancedText->SetText(row.SecurityString());
         ConnectedPhyKind->SetText(row.PhyKind());
         ConnectedUptimeString->SetText(row.UptimeString());

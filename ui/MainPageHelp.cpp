@@ -1,5 +1,7 @@
 #include "ui/MainPage.h"
 
+#include "companions/StoreRatingPrompt.h"
+
 #include "platform/BuildConfig.h"
 #include "platform/DeviceInfo.h"
 #include "platform/EmailManager.h"
@@ -135,6 +137,8 @@ void MainPage::SendFeedbackButton_Click(Element* /*sender*/, const RoutedEventAr
 }
 
 void MainPage::RateButton_Click(Element* /*sender*/, const RoutedEventArgs& /*e*/) {
+    // Without a store the app's own page is where a rating is left.
+    StoreRatingPrompt::Show(platform_, true);
     // Offering the rating counts whatever becomes of it: the automatic reminder never comes back.
     appSettings->SetFirstRateAppReminderShown(true);
 }

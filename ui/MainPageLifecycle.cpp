@@ -249,6 +249,15 @@ void MainPage::OnNavigatedTo() {
     // No phone status bar, no title-bar colours of the app's own, no acrylic: the desktop's
     // window manager draws the frame, and the markup holds the plain backgrounds.
 
+    // Menu items carry icons here; the video channel's is in the same icon font as the rest.
+    LearnTabMenuFlyoutItemTutorials->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE82D)), kSymbolFont});
+    LearnTabMenuFlyoutItemFaq->SetIcon(platform::ui::FontIcon{QString(QChar(0xE8F2)), kSymbolFont});
+    LearnTabMenuFlyoutSubItemResources->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE71B)), kSymbolFont});
+    LearnTabMenuFlyoutItemYoutube->SetIcon(
+        platform::ui::FontIcon{QString(QChar(0xE900)), kSymbolFont});
+
     if (platform_.theme && platform_.theme->RequestedTheme() == platform::ApplicationTheme::Light) {
         TapsCanvasBackground->SetOpacity(1.0);
     }
@@ -273,9 +282,10 @@ void MainPage::OnNavigatedTo() {
     // Which Wi-Fi backend serves the app is shown beside the version, so that a user who sees the
     // simulated building knows why.
     TextBlockAppVersionInAbout->SetText(
-        platform_.wifiBackend
-            ? GetCurrentAppVersion() + QStringLiteral(" · Wi-Fi: ") + platform_.wifiBackend->Text()
-            : GetCurrentAppVersion());
+        platform_.wifiBackend ? GetCurrentAppVersion() + QStringLiteral(" · ") +
+                                    GetStringFromResource(QStringLiteral("AboutWiFiBackendLabel")) +
+                                    QStringLiteral(" ") + platform_.wifiBackend->Text()
+                              : GetCurrentAppVersion());
     SetTabAlignment();
     // No store is present, so no store notification channel is registered.
 }

@@ -125,7 +125,8 @@ QCoro::Task<> MainPage::TickAsync() {
                 AvailableNetworksTextBlock->SetText(
                     QLocale().toUpper(
                         GetStringFromResource(QStringLiteral("NetworkListAvailableNetworks"))) +
-                    QStringLiteral(" (") + QString::number(count) + QStringLiteral(")"));
+                    QStringLiteral(" (") + networkData->Numbers().Whole(count) +
+                    QStringLiteral(")"));
             } else {
                 AvailableNetworksTextBlock->SetText(QLocale().toUpper(
                     GetStringFromResource(QStringLiteral("NetworkListNoNetworksFound"))));

@@ -77,8 +77,9 @@ void MainPage::ShowSliderValues() {
                              run->SetText(text(e.NewValue));
                          });
     };
-    const auto whole = [](const char* unit) {
-        return [unit](double v) { return QString::number(Whole(v)) + QLatin1String(unit); };
+    const NumberFormat& numbers = networkData->Numbers();
+    const auto whole = [&numbers](const char* unit) {
+        return [numbers, unit](double v) { return numbers.Whole(Whole(v)) + QLatin1String(unit); };
     };
     follow(SignalStrengthLowerBorderValueDbmSlider, SignalStrengthLowerBorderValueTextBlock,
            whole(" dBm"));
@@ -87,10 +88,11 @@ void MainPage::ShowSliderValues() {
     follow(BuzzerVolumeSlider, BuzzerVolumeValueTextBlock, whole(" %"));
     follow(PerformanceProcessedNetworksValueDbmSlider, PerformanceProcessedNetworksValueTextBlock,
            whole(""));
-    follow(PerformanceIntervalValueDbmSlider, PerformanceIntervalValueTextBlock, [this](double v) {
-        return QString::number(v >= 1.0 ? Whole(v) * 100 : delayInMsNormalStandardValue) +
-               QStringLiteral(" ms");
-    });
+    follow(PerformanceIntervalValueDbmSlider, PerformanceIntervalValueTextBlock,
+           [this, numbers](double v) {
+               return numbers.Whole(v >= 1.0 ? Whole(v) * 100 : delayInMsNormalStandardValue) +
+                      QStringLiteral(" ms");
+           });
 }
 
 // ---- Switches ----
@@ -107,57 +109,64 @@ void MainPage::AutoDisplayOffToggleSwitch_Toggled(Element* /*sender*/,
 }
 
 QCoro::Task<> MainPage::DoDisplayTurnOnOrOff() {
+    // One inhibit or release at a time, and displayIsOn says only what the screen saver has
+    // answered. Whatever the switch did while a call was on its way is done when it ends, so a
+    // late inhibit is released at once when the switch is off by then.
+    if (displayRequestInFlight) {
+        co_return;
+    }
     const std::weak_ptr<char> alive = life_;
     bool failedOn = false;
     bool failedOff = false;
-    if (appSettings->DisplayStaysOn()) {
-        if (!displayRequest) {
+    while (true) {
+        const bool wanted = appSettings->DisplayStaysOn();
+        if (wanted && !displayRequest) {
             displayRequest = platform_.displayRequest;
+            if (!displayRequest) {
+                failedOn = true;
+                break;
+            }
         }
-        if (!displayRequest) {
-            failedOn = true;
-        } else if (!displayIsOn) {
-            // Taken before the wait, so that a second switch change meanwhile does not ask twice.
-            displayIsOn = true;
-            const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
-            try {
+        if (!displayRequest || wanted == displayIsOn) {
+            break;
+        }
+        const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
+        displayRequestInFlight = true;
+        try {
+            if (wanted) {
                 auto activate = request->RequestActive();
                 co_await std::move(activate);
-            } catch (...) {
+            } else {
+                auto release = request->RequestRelease();
+                co_await std::move(release);
+            }
+        } catch (...) {
+            if (wanted) {
                 platform::LogFailure(platform::lcDesktop(), QtWarningMsg,
                                      "the display could not be kept on",
                                      platform::CurrentFailure());
                 failedOn = true;
+            } else {
+                platform::LogFailure(platform::lcDesktop(), QtDebugMsg,
+                                     "the display could not be let go", platform::CurrentFailure());
+                failedOff = true;
             }
-            if (alive.expired()) {
-                co_return;
-            }
-            if (failedOn) {
-                displayIsOn = false;
-            } else if (!appSettings->DisplayStaysOn()) {
-                // Switched off while the request was on its way.
-                co_await DoDisplayTurnOnOrOff();
-                co_return;
-            }
-        }
-    } else if (displayRequest && displayIsOn) {
-        displayIsOn = false;
-        const std::shared_ptr<platform::DisplayRequest> request = displayRequest;
-        try {
-            auto release = request->RequestRelease();
-            co_await std::move(release);
-        } catch (...) {
-            platform::LogFailure(platform::lcDesktop(), QtDebugMsg,
-                                 "the display could not be let go", platform::CurrentFailure());
-            failedOff = true;
         }
         if (alive.expired()) {
+            // The page is gone: nothing may stay held for it.
+            if (wanted && !failedOn) {
+                request->ReleaseNow();
+            }
             co_return;
         }
-        if (failedOff) {
-            displayIsOn = true;
-            ChangeButtonDisplayTurnOff();
+        displayRequestInFlight = false;
+        if (failedOn || failedOff) {
+            break;
         }
+        displayIsOn = wanted;
+    }
+    if (failedOff) {
+        ChangeButtonDisplayTurnOff();
     }
     if (!failedOn && !failedOff) {
         co_return;

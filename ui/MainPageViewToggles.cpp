@@ -35,10 +35,10 @@ void MainPage::ChangeButtonBuzzer(bool invert) {
 
 void MainPage::ChangeButtonBand(bool invert) {
     const bool lowBand = appSettings->FrequencyIsLowBand() != invert;
-    SetFace(appBarButtonBand,
-            lowBand ? Face{QStringLiteral("5 GHz"), 0xE600}
-                    : Face{QStringLiteral("2.4 GHz"), 0xE601},
-            kAppIconFont);
+    // The band's number as the graph beside it writes it ("2,4 GHz" in German).
+    const QString band =
+        networkData->Numbers().General(lowBand ? 5.0 : 2.4) + QStringLiteral(" GHz");
+    SetFace(appBarButtonBand, Face{band, lowBand ? u'\uE600' : u'\uE601'}, kAppIconFont);
 }
 
 void MainPage::ChangeButtonView(bool invert) {

@@ -61,9 +61,7 @@ QVariant Shown(platform::Visibility visibility) {
 
 } // namespace
 
-NetworkListModel::NetworkListModel(QObject* parent) : QAbstractListModel(parent) {
-    locale_.setNumberOptions(QLocale::OmitGroupSeparator);
-}
+NetworkListModel::NetworkListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 NetworkListModel::NetworkListModel(List* source, QObject* parent) : NetworkListModel(parent) {
     SetSource(source);
@@ -96,16 +94,15 @@ void NetworkListModel::SetSource(List* source) {
 }
 
 void NetworkListModel::SetLocale(const QLocale& locale) {
-    QLocale withoutGroups = locale;
-    withoutGroups.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (withoutGroups == locale_) {
+    NumberFormat numbers(locale);
+    if (numbers.Locale() == numbers_.Locale()) {
         return;
     }
-    locale_ = withoutGroups;
+    numbers_ = std::move(numbers);
     if (rowCount() > 0) {
-        emit dataChanged(
-            index(0), index(rowCount() - 1),
-            {ChannelCenterFrequencyInGigahertzRole, NetworkRssiInDecibelMilliwattsRole});
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {ChannelCenterFrequencyInGigahertzRole, NetworkRssiInDecibelMilliwattsRole,
+                          ChannelNumberRole});
     }
 }
 
@@ -249,8 +246,7 @@ int NetworkListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QString NetworkListModel::NumberText(double value) const {
-    // The general numeric format: up to 15 significant digits, no fixed decimals.
-    return locale_.toString(value, 'g', 15);
+    return numbers_.General(value);
 }
 
 QVariant NetworkListModel::data(const QModelIndex& index, int role) const {
@@ -304,7 +300,7 @@ QVariant NetworkListModel::data(const QModelIndex& index, int role) const {
     case NetworkRssiInDecibelMilliwattsRole:
         return NumberText(item->NetworkRssiInDecibelMilliwatts());
     case ChannelNumberRole:
-        return QString::number(item->ChannelNumber());
+        return numbers_.Whole(item->ChannelNumber());
     case SsidRole:
         return Text(item->Ssid());
     case BssidRole:

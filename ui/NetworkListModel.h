@@ -3,7 +3,9 @@
 #include "platform/ObservableList.h"
 #include "wifi/NetworkItem.h"
 
+#include "shell/NumberFormat.h"
 #include <QAbstractListModel>
+
 #include <QLocale>
 #include <unordered_map>
 #include <vector>
@@ -69,8 +71,8 @@ public:
     List* Source() const { return source_; }
     void SetSource(List* source);
 
-    // The culture whose decimal separator the numbers shown as text use.
-    const QLocale& Locale() const { return locale_; }
+    // The culture whose digits and decimal separator the numbers shown as text use.
+    const QLocale& Locale() const { return numbers_.Locale(); }
     void SetLocale(const QLocale& locale);
 
     int Count() const { return rowCount(); }
@@ -100,7 +102,7 @@ private:
     std::vector<platform::SubscriptionId> itemSubscriptions_;
     mutable std::unordered_map<const Connectivity::WiFi::NetworkItem*, int> rows_;
     mutable bool rowsValid_ = false;
-    QLocale locale_;
+    NumberFormat numbers_;
 };
 
 } // namespace Tolvane

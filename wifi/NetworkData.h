@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ValueTypes.h"
 #include "platform/WiFiTypes.h"
+#include "shell/NumberFormat.h"
 #include "wifi/ChannelItem.h"
 #include "wifi/ChannelTable.h"
 #include "wifi/NetworkItem.h"
@@ -72,6 +73,8 @@ public:
     void SetRightSpaceOfWidth(double value) { rightSpaceOfWidth_ = value; }
 
     const QLocale& Locale() const { return locale_; }
+    // How the rows' display texts write their numbers.
+    const Tolvane::NumberFormat& Numbers() const { return numbers_; }
 
     // The resource text for a key; "" when there is none.
     QString GetStringFromResource(const QString& key) const;
@@ -565,6 +568,7 @@ private:
 
     platform::Platform platform_;
     QLocale locale_;
+    Tolvane::NumberFormat numbers_;
     double actualProgressBarWidth_ = 0.0;
     double rightSpaceOfWidth_ = 0.0;
 };

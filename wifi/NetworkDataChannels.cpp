@@ -57,7 +57,7 @@ std::shared_ptr<ChannelItem> NetworkData::MakeChannelItem(std::int32_t frequency
     const std::int32_t bandwidth = channelTable.GetBandwidth(frequency);
     const std::int32_t half = (bandwidth - 2) / 2;
     const auto gigahertz = [this](std::int32_t megahertz) {
-        return Locale().toString(megahertz / 1000.0, 'f', 3);
+        return numbers_.Fixed(megahertz / 1000.0, 3);
     };
     auto item = std::make_shared<ChannelItem>();
     item->SetChannelCenterFrequencyInGigahertz(frequency / 1000.0);
@@ -70,7 +70,7 @@ std::shared_ptr<ChannelItem> NetworkData::MakeChannelItem(std::int32_t frequency
     item->SetRatingValue(100.0);
     item->SetStarColor(starColor);
     item->SetChannelBandwidth(bandwidth);
-    item->SetFrequencyInfo(QString::number(bandwidth - 2) + QStringLiteral(" MHz | ") +
+    item->SetFrequencyInfo(numbers_.Whole(bandwidth - 2) + QStringLiteral(" MHz | ") +
                            gigahertz(frequency) + QStringLiteral(" GHz  (") +
                            gigahertz(frequency - half) + QStringLiteral("-") +
                            gigahertz(frequency + half) + QStringLiteral(") *"));

@@ -54,9 +54,7 @@ NetworkData::NetworkData(const platform::Platform& platform, bool viewStatus, bo
                          const QString& location, [[maybe_unused]] bool isLowBand,
                          std::int32_t delayInMsNormal, const QLocale& locale)
     : isMoreDataView(viewStatus), isNotChannelOnly(frequencyStatus), delayInMs(delayInMsNormal),
-      platform_(platform), locale_(locale) {
-    // Frequencies are shown without group separators.
-    locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+      platform_(platform), locale_(locale), numbers_(locale) {
     hiddenLabel = QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022|") +
                   UpperResource(QStringLiteral("NetworksHiddenLabel"));
     // Last, once every list exists: the region's channel lists. (The band reaches the model
@@ -238,14 +236,14 @@ QString NetworkData::UptimeToString(platform::TimeSpan uptime) const {
     const std::int64_t minutes = totalSeconds / 60 % 60;
     const std::int64_t seconds = totalSeconds % 60;
 
-    QString text = QString::number(days) +
+    QString text = numbers_.Whole(days) +
                    GetStringFromResource(QStringLiteral("TimeDateSingleLetterDay")) +
-                   QLatin1Char(' ') + QString::number(hours) +
+                   QLatin1Char(' ') + numbers_.Whole(hours) +
                    GetStringFromResource(QStringLiteral("TimeDateSingleLetterHour")) +
-                   QLatin1Char(' ') + QString::number(minutes) +
+                   QLatin1Char(' ') + numbers_.Whole(minutes) +
                    GetStringFromResource(QStringLiteral("TimeDateSingleLetterMinute"));
     if (days == 0 && hours == 0 && minutes == 0) {
-        text += QLatin1Char(' ') + QString::number(seconds) +
+        text += QLatin1Char(' ') + numbers_.Whole(seconds) +
                 GetStringFromResource(QStringLiteral("TimeDateSingleLetterSecond"));
     }
     return text;
@@ -464,13 +462,13 @@ void NetworkData::ApplyChannel(NetworkItem& item, const platform::WiFiAvailableN
     const std::int32_t bandwidth = block.channelBandwidth;
     item.SetChannelBandwidth(bandwidth);
     item.SetChannelBlockOffsetInMegahertz(block.OffsetFrom(megahertz));
-    item.SetChannelBandwidthRounded(QString::number(bandwidth - 2));
+    item.SetChannelBandwidthRounded(numbers_.Whole(bandwidth - 2));
     // Whole MHz either side of the occupied block's centre: 10 for a 20 MHz channel.
     const std::int32_t halfMegahertz = (bandwidth - 2) / 2;
     const double half = halfMegahertz / 1000.0;
     const double centre = gigahertz + (block.centreMhz - megahertz) / 1000.0;
-    item.SetChannelBandwidthRangeString(QLatin1Char('(') + locale_.toString(centre - half, 'f', 3) +
-                                        QLatin1Char('-') + locale_.toString(centre + half, 'f', 3) +
+    item.SetChannelBandwidthRangeString(QLatin1Char('(') + numbers_.Fixed(centre - half, 3) +
+                                        QLatin1Char('-') + numbers_.Fixed(centre + half, 3) +
                                         QLatin1Char(')'));
     item.SetIsLowBand(gigahertz < 4.0);
 }

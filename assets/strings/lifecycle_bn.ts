@@ -13,7 +13,7 @@
     </message>
     <message id="ConnectedDetailsBandwidthErrorMessage">
         <source>The channel width cannot be read on this system, so the graph assumes 20 MHz for every network.</source>
-        <translation>এই সিস্টেমে চ্যানেলের প্রস্থ পড়া যায় না, তাই গ্রাফ প্রতিটি নেটওয়ার্কের জন্য 20 MHz ধরে নেয়।</translation>
+        <translation>এই সিস্টেমে চ্যানেলের প্রস্থ পড়া যায় না, তাই গ্রাফ প্রতিটি নেটওয়ার্কের জন্য ২০ MHz ধরে নেয়।</translation>
     </message>
     <message id="ChannelPaneRatingNotAvailableHeader">
         <source>Rating not available</source>
@@ -70,6 +70,10 @@
     <message id="MessageBoxChangeColorThemeTitle">
         <source>The new colours apply when the app starts again.</source>
         <translation>অ্যাপটি আবার চালু হলে নতুন রং প্রযোজ্য হবে।</translation>
+    </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wi-Fi:</translation>
     </message>
 </context>
 </TS>

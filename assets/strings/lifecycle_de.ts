@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>Die neuen Farben gelten beim nächsten Start der App.</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>WLAN:</translation>
+    </message>
 </context>
 </TS>

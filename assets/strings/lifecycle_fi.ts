@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>Uudet värit tulevat käyttöön, kun sovellus käynnistetään uudelleen.</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>WLAN:</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>Les nouvelles couleurs s'appliquent au prochain démarrage de l'app.</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wi-Fi :</translation>
+    </message>
 </context>
 </TS>

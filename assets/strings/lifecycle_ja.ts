@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>新しい色はアプリの次回起動時に適用されます。</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
 </context>
 </TS>

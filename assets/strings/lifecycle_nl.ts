@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>De nieuwe kleuren gelden bij de volgende start van de app.</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wifi:</translation>
+    </message>
 </context>
 </TS>

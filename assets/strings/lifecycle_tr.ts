@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>Yeni renkler uygulama yeniden başladığında geçerli olur.</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
 </context>
 </TS>

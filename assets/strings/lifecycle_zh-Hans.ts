@@ -71,5 +71,9 @@
         <source>The new colours apply when the app starts again.</source>
         <translation>新颜色将在应用下次启动时生效。</translation>
     </message>
+    <message id="AboutWiFiBackendLabel">
+        <source>Wi-Fi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message id="appBarButtonBand.Label">
         <source>5 GHz</source>
-        <translation>5 GHz</translation>
+        <translation>৫ GHz</translation>
     </message>
     <message id="appBarButtonView.Label">
         <source>Over time</source>
@@ -317,7 +317,7 @@
     </message>
     <message id="SignalStrengthLowerBorderTextBlock.Text">
         <source>0 % at</source>
-        <translation>0 % হলো</translation>
+        <translation>০ % হলো</translation>
     </message>
     <message id="SettingsGraphHeaderTextBlock.Text">
         <source>Graph</source>
@@ -569,11 +569,11 @@
     </message>
     <message id="FilterLowBandCheckBox.Content">
         <source>2.4 GHz band</source>
-        <translation>2.4 GHz ব্যান্ড</translation>
+        <translation>২.৪ GHz ব্যান্ড</translation>
     </message>
     <message id="FilterHighBandCheckBox.Content">
         <source>5 GHz band</source>
-        <translation>5 GHz ব্যান্ড</translation>
+        <translation>৫ GHz ব্যান্ড</translation>
     </message>
     <message id="FilterSecureNetworksCheckBox.Content">
         <source>Secured networks</source>
@@ -705,7 +705,7 @@
     </message>
     <message id="SignalStrengthUpperBorderDbmToZeroToggleSwitch.Header">
         <source>Count 0 dBm as 100 %</source>
-        <translation>0 dBm কে 100 % ধরুন</translation>
+        <translation>০ dBm কে ১০০ % ধরুন</translation>
     </message>
     <message id="GraphViewToggleSwitch.Header">
         <source>Draw channels as trapezoids</source>

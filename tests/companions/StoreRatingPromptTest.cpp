@@ -50,7 +50,8 @@ TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
         bool stampedNow;
     };
     const Case cases[] = {
-        {"due, online: fires and resets", 14, false, 1, true, 0, true, false},
+        // Without a store the reminder has nothing to show: it is not spent on nothing.
+        {"due, online, no store: kept for later", 14, false, 1, true, 14, false, false},
         {"due, offline: nothing, next start tries again", 14, false, 1, false, 14, false, false},
         {"11 hours: not counted", 3, false, 11, true, 3, false, false},
         {"exactly 12 hours: not counted", 3, false, 12, true, 3, false, false},

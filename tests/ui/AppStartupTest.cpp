@@ -10,8 +10,11 @@
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
 #include "platform/StringResources.h"
+#include "platform/linux/ScreenSaverDisplayRequest.h"
+#include "platform/ui/IconFont.h"
 #include "platform/ui/Panels.h"
 #include "shell/AppData.h"
+#include "tests/platform/linux/MockNetworkManager.h"
 #include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
@@ -99,6 +102,7 @@ protected:
         settings.SetValue(key, value);
     }
 
+    // adjust: what a test puts in place of the machine's own (a launcher, a screen saver).
     void Start(const std::function<void(platform::Platform&)>& adjust = {}) {
         Tolvane::MainPageView::PrepareApplication();
         // Everything as the binary has it but the web: these tests reach no internet, and a
@@ -120,6 +124,17 @@ protected:
     Tolvane::MainPage& Page() { return *window_->Page(); }
     QQuickView& Window() { return window_->View()->Window(); }
     QQuickItem* Item(const QString& name) { return FindItem(Window(), name); }
+
+    bool StoredFlag(const QString& key) {
+        const auto value = launched_->platform.settings->Value(key);
+        return value && std::holds_alternative<bool>(*value) && std::get<bool>(*value);
+    }
+
+    // A user who has chosen a region and seen this version: no prompt covers the page.
+    void StoreSeenStart() {
+        StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+        StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    }
 
     QString Stored(const QString& key) {
         const auto value = launched_->platform.settings->Value(key);
@@ -526,6 +541,216 @@ TEST_F(AppStartup, ARefusedBackgroundAccessIsAnsweredInTheWindow) {
     EXPECT_FALSE(std::get<bool>(*stored));
     EXPECT_FALSE(Page().EnableLiveTileToggleSwitch->IsOn());
     EXPECT_TRUE(refusing->tasks.empty());
+}
+
+// The rate button of the feedback pane, clicked: the app's page opens (no store stands in for
+// it here) and the automatic reminder is not shown any more.
+TEST_F(AppStartup, TheRateButtonOpensTheAppsPageAndIsRemembered) {
+    StoreSeenStart();
+    auto launcher = std::make_shared<fakes::RecordingLauncher>();
+    Start([launcher](platform::Platform& platform) { platform.launcher = launcher; });
+    ASSERT_FALSE(StoredFlag(QStringLiteral("firstRateAppReminderShown")));
+    Click(QStringLiteral("FeedbackButton"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewFaqFeedback")); }));
+    uidriver::Settle(300);
+    Click(QStringLiteral("RateButton"));
+    ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
+    EXPECT_EQ(launcher->launched,
+              std::vector<QString>{QUrl(Tolvane::AppData::WebsiteApp).toString()});
+    EXPECT_TRUE(StoredFlag(QStringLiteral("firstRateAppReminderShown")));
+}
+
+// The first start's Close button, disabled until a region is chosen, is dimmed as much as any
+// disabled button (to 40 %), not to a near-invisible 16 %.
+TEST_F(AppStartup, TheDisabledCloseOfTheFirstStartIsDimmedOnce) {
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
+    ASSERT_FALSE(Page().appBarButtonCloseRegionPane->IsEnabled());
+    uidriver::Settle(500);
+    QQuickItem* close = Item(QStringLiteral("appBarButtonCloseRegionPane"));
+    ASSERT_TRUE(IsShown(close));
+    // The icon sits in the top half of the button; its darkest pixel shows how far it is dimmed.
+    const QRect icon = uidriver::SceneRect(close).toRect().adjusted(
+        0, 0, 0, -static_cast<int>(close->height() / 2));
+    const auto darkest = [&icon](const QImage& image) {
+        int lowest = 255;
+        for (int y = icon.top(); y <= icon.bottom(); ++y) {
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                lowest = std::min(lowest, qGray(image.pixel(x, y)));
+            }
+        }
+        return lowest;
+    };
+    const QImage disabledShot = Window().grabWindow();
+    const int background = qGray(disabledShot.pixel(icon.topLeft() + QPoint(2, 2)));
+    const int disabled = darkest(disabledShot);
+
+    ClickRow(QStringLiteral("radioButtonEU"));
+    ASSERT_TRUE(WaitUntil([this] { return Page().appBarButtonCloseRegionPane->IsEnabled(); }));
+    uidriver::Settle(500);
+    const int enabled = darkest(Window().grabWindow());
+    ASSERT_GT(background - enabled, 100) << "the enabled icon stands out";
+    // Share of the enabled icon's contrast that the disabled one keeps.
+    const double kept = static_cast<double>(background - disabled) / (background - enabled);
+    EXPECT_NEAR(kept, 0.4, 0.08) << "background " << background << ", disabled " << disabled
+                                 << ", enabled " << enabled;
+}
+
+// With the desktop's accent chosen as the scheme, a checked box is filled with that accent, not
+// with the fixed blue the controls start with.
+TEST_F(AppStartup, TheAccentSchemesControlsTakeTheDesktopsAccent) {
+    StoreSeenStart();
+    StoreBeforeStart(QStringLiteral("accessibilityColors"), false);
+    StoreBeforeStart(QStringLiteral("useAccentColor"), true);
+    const QColor accent(0xC2, 0x4E, 0x00);
+    Start([&accent](platform::Platform& platform) {
+        platform.theme->SetAccentColor(platform::Color{
+            0xFF, static_cast<std::uint8_t>(accent.red()),
+            static_cast<std::uint8_t>(accent.green()), static_cast<std::uint8_t>(accent.blue())});
+    });
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    Click(QStringLiteral("ButtonNetworks"));
+    ASSERT_TRUE(WaitUntil([this] { return IsShown(Item(QStringLiteral("appBarButtonFilter"))); }));
+    Click(QStringLiteral("appBarButtonFilter"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewFilters")); }));
+    uidriver::Settle(500);
+    QQuickItem* box = Item(QStringLiteral("FilterLowBandCheckBox"));
+    ASSERT_TRUE(IsShown(box));
+    ASSERT_TRUE(Page().FilterLowBandCheckBox->IsChecked());
+    const QImage image = Window().grabWindow();
+    const auto near = [](QRgb pixel, const QColor& colour) {
+        return std::abs(qRed(pixel) - colour.red()) < 12 &&
+               std::abs(qGreen(pixel) - colour.green()) < 12 &&
+               std::abs(qBlue(pixel) - colour.blue()) < 12;
+    };
+    int accented = 0;
+    int fixedBlue = 0;
+    const QRect area = uidriver::SceneRect(box).toRect().intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            accented += near(image.pixel(x, y), accent) ? 1 : 0;
+            fixedBlue += near(image.pixel(x, y), QColor(0x00, 0x78, 0xD7)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(accented, 100) << "the checked box is not filled with the accent";
+    EXPECT_EQ(fixedBlue, 0);
+}
+
+// Each entry of the Learn menu draws its icon beside its text.
+TEST_F(AppStartup, TheLearnMenuEntriesShowTheirIcons) {
+    StoreSeenStart();
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    Click(QStringLiteral("ButtonLearn"));
+    ASSERT_TRUE(WaitUntil([this] { return Page().learnFlyoutIsOpen; }));
+    // The resources entry is made by the menu for its sub-menu: found by the sub-menu it opens.
+    const auto subEntry = [this]() -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            const auto* sub = item->property("subMenu").value<QObject*>();
+            if (sub && sub->objectName() == QLatin1String("LearnTabMenuFlyoutSubItemResources")) {
+                return item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = find(child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        return find(Window().contentItem());
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        return IsShown(Item(QStringLiteral("LearnTabMenuFlyoutItemFaq"))) && IsShown(subEntry());
+    }));
+    uidriver::Settle(400);
+    const QImage image = Window().grabWindow();
+    const std::vector<std::pair<QString, QQuickItem*>> entries = {
+        {QStringLiteral("tutorials"), Item(QStringLiteral("LearnTabMenuFlyoutItemTutorials"))},
+        {QStringLiteral("questions"), Item(QStringLiteral("LearnTabMenuFlyoutItemFaq"))},
+        {QStringLiteral("video channel"), Item(QStringLiteral("LearnTabMenuFlyoutItemYoutube"))},
+        {QStringLiteral("resources"), subEntry()},
+    };
+    for (const auto& [what, entry] : entries) {
+        ASSERT_TRUE(IsShown(entry)) << what.toStdString();
+        // The icon is the first text of the entry's row, in the icon font, left of the label.
+        auto* content = entry->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr) << what.toStdString();
+        QQuickItem* glyph =
+            content->childItems().isEmpty() ? nullptr : content->childItems().constFirst();
+        ASSERT_TRUE(glyph != nullptr && glyph->inherits("QQuickText"))
+            << "the " << what.toStdString() << " entry has no icon beside its text";
+        EXPECT_EQ(glyph->property("font").value<QFont>().family(), platform::ui::IconFont::Family())
+            << "the " << what.toStdString() << " entry has no icon beside its text";
+        EXPECT_FALSE(glyph->property("text").toString().isEmpty()) << what.toStdString();
+        const QRect icon = uidriver::SceneRect(glyph).toRect().intersected(image.rect());
+        int ink = 0;
+        const QRgb paper = image.pixel(icon.topLeft());
+        for (int y = icon.top(); y <= icon.bottom(); ++y) {
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                ink += std::abs(qGray(image.pixel(x, y)) - qGray(paper)) > 80 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 15) << "no icon drawn for the " << what.toStdString() << " entry";
+    }
+    uidriver::Key(Window(), Qt::Key_Escape);
+}
+
+// The screen saver answers an inhibit slowly; the switch goes off before the answer. The late
+// inhibit is released at once, so the display is not kept on while the switch says off.
+TEST_F(AppStartup, KeepDisplayOnReleasesAnInhibitThatAnswersAfterTheSwitchWentOff) {
+    const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
+    const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
+    MockNetworkManager screenSaver(MockNetworkManager::PlainService{
+        QStringLiteral("org.freedesktop.ScreenSaver"), path, interface});
+    ASSERT_TRUE(screenSaver.Error().isEmpty()) << screenSaver.Error().toStdString();
+    screenSaver.AddMethod(path, interface, QStringLiteral("Inhibit"), QStringLiteral("ss"),
+                          QStringLiteral("u"),
+                          QStringLiteral("__import__('time').sleep(1.5); ret = dbus.UInt32(4711)"));
+    screenSaver.AddMethod(path, interface, QStringLiteral("UnInhibit"), QStringLiteral("u"),
+                          QString(), QString());
+    StoreSeenStart();
+    Start([&screenSaver](platform::Platform& platform) {
+        platform.displayRequest =
+            std::make_shared<platform::ScreenSaverDisplayRequest>(screenSaver.Bus());
+    });
+    Click(QStringLiteral("SettingsButton"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewSettings")); }));
+    uidriver::Settle(300);
+    // The switch itself, below its header.
+    QQuickItem* renderer = Item(QStringLiteral("AutoDisplayOffToggleSwitch"));
+    ASSERT_TRUE(IsShown(renderer));
+    std::function<QQuickItem*(QQuickItem*)> findSwitch = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickSwitch")) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findSwitch(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* toggle = findSwitch(renderer);
+    ASSERT_TRUE(IsShown(toggle));
+    Tolvane::MainPage& page = Page();
+    uidriver::Click(Window(), toggle);
+    ASSERT_TRUE(WaitUntil([&] { return page.AutoDisplayOffToggleSwitch->IsOn(); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screenSaver.CallCount(path, QStringLiteral("Inhibit")) == 1; }, 3000));
+    uidriver::Click(Window(), toggle); // off, while the inhibit is still unanswered
+    ASSERT_TRUE(WaitUntil([&] { return !page.AutoDisplayOffToggleSwitch->IsOn(); }));
+    EXPECT_FALSE(StoredFlag(QStringLiteral("displayStaysOn")));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return screenSaver.CallCount(path, QStringLiteral("UnInhibit")) == 1; }, 8000))
+        << "the late inhibit is never released";
+    const QVariantList released = screenSaver.LastCallArguments(path, QStringLiteral("UnInhibit"));
+    ASSERT_EQ(released.size(), 1);
+    EXPECT_EQ(released.at(0).toUInt(), 4711U);
+    uidriver::Settle(500);
+    EXPECT_FALSE(page.displayIsOn);
+    EXPECT_FALSE(page.AutoDisplayOffToggleSwitch->IsOn());
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen) << "nothing failed";
+    EXPECT_EQ(screenSaver.CallCount(path, QStringLiteral("Inhibit")), 1);
 }
 
 // The help button of the connection notice (the system names the connected network, here one the

@@ -39,7 +39,7 @@ protected:
         in.model = model.get();
         in.settings.lastLocation = QStringLiteral("US");
         in.connected = std::make_shared<NetworkItem>();
-        in.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        in.numbers = Tolvane::NumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
         in.now = QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
         in.texts = {QStringLiteral("NO NETWORKS"), QStringLiteral("m"), QStringLiteral("s"),
                     QStringLiteral("ago")};
@@ -516,7 +516,7 @@ TEST_F(ChannelGraphTest, TheConnectedNetworkOnTheOtherBandIsALineAtItsLevel) {
 
     in.settings.frequencyIsLowBand = false;
     connected->SetIsLowBand(true);
-    in.locale = QLocale(QLocale::German, QLocale::Germany);
+    in.numbers = Tolvane::NumberFormat(QLocale(QLocale::German, QLocale::Germany));
     const CG::Drawing german = CG::Build(in);
     const auto& germanContent = std::get<shapes::Group>(german.curves.at(0));
     const auto& germanLine = std::get<shapes::Group>(germanContent.Children.back());

@@ -125,11 +125,13 @@ protected:
 };
 
 TEST_F(ColorsPageTest, TheAccentSchemeColoursResourcesModelAndElements) {
-    const Color accent{0xFF, 0x00, 0x78, 0xD7};
+    // Not the fallback blue, so that a control left at the fallback shows.
+    const Color accent{0xFF, 0xC2, 0x4E, 0x00};
     auto& p = Page(accent, false, true);
     p.SetColors();
     const Color complement = CS::ComplentaryColorHue(accent);
     EXPECT_EQ(ColorOf(p.GetBrushFromResource(QStringLiteral("PrimaryColor"))), accent);
+    EXPECT_EQ(p.SystemAccentColor(), accent) << "the controls follow the desktop's accent";
     EXPECT_EQ(ColorOf(p.GetBrushFromResource(QStringLiteral("SecondaryColor"))), complement);
     EXPECT_EQ(ColorOf(p.GetBrushFromResource(QStringLiteral("StarColor"))), complement);
     EXPECT_EQ(ColorOf(p.networkData->accentColor), accent);

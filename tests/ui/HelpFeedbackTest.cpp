@@ -193,6 +193,9 @@ TEST_F(HelpFixture, RatingIsRememberedAndTheStoreFeedbackGroupStaysHidden) {
     EXPECT_FALSE(p.appSettings->FirstRateAppReminderShown());
     p.RateButton->ReportClick();
     EXPECT_TRUE(p.appSettings->FirstRateAppReminderShown());
+    // The app's page stands in for the store's rating prompt.
+    EXPECT_EQ(launcher->launched,
+              std::vector<QString>{QUrl(Tolvane::AppData::WebsiteApp).toString()});
 }
 
 TEST_F(HelpFixture, ClosingAPaneBringsTheTabsButtonsBack) {

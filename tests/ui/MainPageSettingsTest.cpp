@@ -295,6 +295,45 @@ TEST_F(SettingsFixture, ARefusedReleaseKeepsTheRequestAndSaysSo) {
     dialogs->Answer(QStringLiteral("OK"));
 }
 
+// The switch moves while the screen saver has not answered yet: once every answer is in, the
+// display is held exactly when the switch says on.
+TEST_F(SettingsFixture, SwitchChangesBeforeTheAnswerEndAsTheSwitchSays) {
+    const struct {
+        const char* what;
+        bool onAtStart;
+        int toggles;
+        bool on;
+        int activations;
+        int releases;
+    } cases[] = {
+        {"on, off before the inhibit is answered", false, 2, false, 1, 1},
+        {"on, off, on before the inhibit is answered", false, 3, true, 1, 0},
+        {"off, on before the release is answered", true, 2, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        display = std::make_shared<fakes::FakeDisplayRequest>();
+        platform.displayRequest = display;
+        Store(QStringLiteral("displayStaysOn"), c.onAtStart);
+        auto& p = Restart();
+        scheduler->AdvanceBy(platform::milliseconds{1000});
+        ASSERT_EQ(display->active, c.onAtStart);
+        display->slow = scheduler;
+        const int activationsBefore = display->activations;
+        const int releasesBefore = display->releases;
+        for (int i = 0; i < c.toggles; ++i) {
+            p.AutoDisplayOffToggleSwitch->ReportToggle();
+        }
+        scheduler->AdvanceBy(platform::milliseconds{5000});
+        EXPECT_EQ(p.AutoDisplayOffToggleSwitch->IsOn(), c.on);
+        EXPECT_EQ(display->active, c.on);
+        EXPECT_EQ(p.displayIsOn, c.on);
+        EXPECT_EQ(display->activations - activationsBefore, c.activations);
+        EXPECT_EQ(display->releases - releasesBefore, c.releases);
+        EXPECT_EQ(dialogs->ShownCount(), 0U);
+    }
+}
+
 TEST_F(SettingsFixture, TheDisplayIsGivenBackOnSuspensionAndExitAndTakenAgainOnResume) {
     Store(QStringLiteral("displayStaysOn"), true);
     auto& p = Start();

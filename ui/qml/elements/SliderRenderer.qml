@@ -32,7 +32,8 @@ ElementBase {
             onPressedChanged: if (!pressed)
                 value = Qt.binding(() => root.element ? root.element.Value : 0)
             ToolTip.visible: pressed && root.element && root.element.IsThumbToolTipEnabled
-            ToolTip.text: Math.round(value * 100) / 100
+            // In the interface language's digits, as every other number on the page.
+            ToolTip.text: (Math.round(value * 100) / 100).toLocaleString(Qt.locale(), 'g', 15)
         }
     }
     FocusLink {
