@@ -141,7 +141,8 @@ def measure(args, wifi, tabs, work):
 
         for tab in tabs:
             x, y = TAB_BUTTONS[tab]
-            # The key as well: a click that comes while the window is still busy can be lost.
+            # The key as well: a click that comes while the window is still busy can be lost, and a
+            # notice above the tabs (the simulated networks') moves them down.
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1",
                             "mousemove", "700", "500", "key", TAB_KEYS[tab]],
                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
