@@ -13,7 +13,8 @@ void Panel::SetBackground(platform::Brush value) {
 }
 
 void Panel::SetChildren(std::vector<shapes::Shape> children) {
-    if (children.empty() && children_.empty()) {
+    // A drawing made again from unchanged data is the same list: nothing to repaint.
+    if (children == children_) {
         return;
     }
     children_ = std::move(children);

@@ -7,10 +7,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace platform::ui {
 
 namespace {
+
+// More changed shapes than this make a change of the whole drawing.
+constexpr int kChangedShapesLimit = 200;
+// Around any drawing, yet in whole pixels of an int.
+const QRectF kEverywhere(-1e7, -1e7, 2e7, 2e7);
 
 QPen PenOf(const platform::Brush& stroke, double thickness,
            const std::vector<double>& dashes = {}) {
@@ -35,10 +46,208 @@ QBrush FillOf(const platform::Brush& fill) {
     return fill ? QBrush(ToQColor(fill->Color)) : QBrush(Qt::NoBrush);
 }
 
+QString DrawnText(const shapes::Text& text) {
+    return text.IsGlyph ? IconFont::ToIconFont(text.Content)
+                        : QString(text.Content).remove(QChar(0));
+}
+
+QFont FontOf(const QFont& base, const shapes::Text& text, const QString& iconFamily) {
+    QFont font = base;
+    if (text.IsGlyph) {
+        font.setFamily(iconFamily);
+    }
+    font.setPixelSize(std::max(1, qRound(text.FontSize)));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(text.FontWeight, 100, 900)));
+    return font;
+}
+
+// The area a shape may touch when drawn, generously: a repaint of it must leave nothing of the
+// shape behind, and a cut shape costs only a little more painting than needed. Font metrics are
+// kept per font, as one drawing has many texts in few fonts.
+class BoundsFinder {
+public:
+    BoundsFinder(const QFont& base, QString iconFamily)
+        : base_(base), iconFamily_(std::move(iconFamily)) {}
+
+    QRectF operator()(const shapes::Shape& shape) {
+        return std::visit([this](const auto& s) { return Of(s); }, shape);
+    }
+
+private:
+    // Antialiasing reaches a pixel further; a stroke half its thickness, a mitred corner as
+    // far again.
+    static QRectF Padded(QRectF rect, double stroke) {
+        const double pad = 1.0 + (stroke > 0.0 ? stroke : 0.0);
+        return rect.normalized().adjusted(-pad, -pad, pad, pad);
+    }
+
+    template <typename Points> static QRectF Around(const Points& points) {
+        if (points.empty()) {
+            return {};
+        }
+        double left = points.front().x();
+        double right = left;
+        double top = points.front().y();
+        double bottom = top;
+        for (const QPointF& p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
+    static double StrokeOf(const platform::Brush& stroke, double thickness) {
+        return stroke && thickness > 0.0 ? thickness : 0.0;
+    }
+
+    QRectF Of(const shapes::Line& line) {
+        return Padded(QRectF(line.From, line.To), StrokeOf(line.Stroke, line.StrokeThickness));
+    }
+
+    QRectF Of(const shapes::Polyline& polyline) {
+        if (polyline.Points.empty()) {
+            return {};
+        }
+        return Padded(Around(polyline.Points), StrokeOf(polyline.Stroke, polyline.StrokeThickness));
+    }
+
+    QRectF Of(const shapes::Path& path) {
+        // The control points enclose the curve.
+        std::vector<QPointF> points{path.StartPoint};
+        for (const auto& segment : path.Segments) {
+            if (const auto* line = std::get_if<shapes::LineSegment>(&segment)) {
+                points.push_back(line->Point);
+            } else if (const auto* quad = std::get_if<shapes::QuadraticBezierSegment>(&segment)) {
+                points.push_back(quad->Point1);
+                points.push_back(quad->Point2);
+            }
+        }
+        return Padded(Around(points), StrokeOf(path.Stroke, path.StrokeThickness));
+    }
+
+    QRectF Of(const shapes::Text& text) {
+        const QString content = DrawnText(text);
+        if (content.isEmpty()) {
+            return {};
+        }
+        const QFontMetricsF& metrics = MetricsOf(text);
+        const double advance = metrics.horizontalAdvance(content);
+        const double width = std::isnan(text.Width) ? advance : text.Width;
+        // One line at the top of the box, placed by the alignment; it is not clipped to the box.
+        double left = 0.0;
+        if (text.Alignment == ui::TextAlignment::Center) {
+            left = (width - advance) / 2.0;
+        } else if (text.Alignment == ui::TextAlignment::Right) {
+            left = width - advance;
+        }
+        // Glyphs overhang their advance and line.
+        const double pad = metrics.height() / 2.0 + 2.0;
+        const QRectF box =
+            QRectF(left, 0.0, advance, metrics.height()).adjusted(-pad, -pad, pad, pad);
+        QTransform transform;
+        transform.translate(text.Position.x(), text.Position.y());
+        if (text.RotationDegrees != 0.0) {
+            transform.translate(text.RotationCenter.x(), text.RotationCenter.y());
+            transform.rotate(text.RotationDegrees);
+            transform.translate(-text.RotationCenter.x(), -text.RotationCenter.y());
+        }
+        return transform.mapRect(box);
+    }
+
+    QRectF Of(const shapes::Group& group) {
+        QRectF area;
+        for (const auto& child : group.Children) {
+            area = area.united((*this)(child));
+        }
+        return area.isNull() ? area : area.translated(group.Offset);
+    }
+
+    const QFontMetricsF& MetricsOf(const shapes::Text& text) {
+        const auto key = std::make_tuple(text.IsGlyph, std::max(1, qRound(text.FontSize)),
+                                         std::clamp(text.FontWeight, 100, 900));
+        auto found = metrics_.find(key);
+        if (found == metrics_.end()) {
+            found = metrics_.emplace(key, QFontMetricsF(FontOf(base_, text, iconFamily_))).first;
+        }
+        return found->second;
+    }
+
+    QFont base_;
+    QString iconFamily_;
+    std::map<std::tuple<bool, int, int>, QFontMetricsF> metrics_;
+};
+
+// Adds to `area` where the lists `before` and `after`, drawn at `offset`, differ. A list that
+// gained or lost shapes is compared around the common beginning and end, so that a curve that
+// comes or goes does not mark every later one as changed.
+//
+// `budget` counts down the changed shapes: past it the change is taken for all of the drawing,
+// as finding each shape's bounds would cost more than the repaint it could save.
+void AddChanges(BoundsFinder& bounds, const std::vector<shapes::Shape>& before,
+                const std::vector<shapes::Shape>& after, QPointF offset, QRectF& area,
+                int& budget) {
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < common && before[head] == after[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < common - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::size_t beforeCount = before.size() - head - tail;
+    const std::size_t afterCount = after.size() - head - tail;
+    const auto add = [&](const shapes::Shape& shape) {
+        if (--budget < 0) {
+            return;
+        }
+        const QRectF r = bounds(shape);
+        if (!r.isNull()) {
+            area = area.united(r.translated(offset));
+        }
+    };
+    for (std::size_t i = 0; i < std::max(beforeCount, afterCount) && budget >= 0; ++i) {
+        const shapes::Shape* was = i < beforeCount ? &before[head + i] : nullptr;
+        const shapes::Shape* is = i < afterCount ? &after[head + i] : nullptr;
+        if (was != nullptr && is != nullptr && beforeCount == afterCount) {
+            if (*was == *is) {
+                continue;
+            }
+            const auto* wasGroup = std::get_if<shapes::Group>(was);
+            const auto* isGroup = std::get_if<shapes::Group>(is);
+            if (wasGroup != nullptr && isGroup != nullptr && wasGroup->Offset == isGroup->Offset &&
+                wasGroup->Opacity == isGroup->Opacity && wasGroup->Clip == isGroup->Clip) {
+                AddChanges(bounds, wasGroup->Children, isGroup->Children, offset + wasGroup->Offset,
+                           area, budget);
+                continue;
+            }
+        }
+        if (was != nullptr) {
+            add(*was);
+        }
+        if (is != nullptr) {
+            add(*is);
+        }
+    }
+}
+
 struct Drawer {
     QPainter& painter;
     QColor defaultForeground;
     QString iconFamily;
+    // Shapes that cannot touch this area (when set) are left out.
+    QRectF area;
+    BoundsFinder* bounds = nullptr;
+
+    void Visit(const shapes::Shape& shape) const {
+        if (bounds != nullptr && !(*bounds)(shape).intersects(area)) {
+            return;
+        }
+        std::visit(*this, shape);
+    }
 
     void operator()(const shapes::Line& line) const {
         painter.save();
@@ -92,17 +301,11 @@ struct Drawer {
     }
 
     void operator()(const shapes::Text& text) const {
-        const QString content = text.IsGlyph ? IconFont::ToIconFont(text.Content)
-                                             : QString(text.Content).remove(QChar(0));
+        const QString content = DrawnText(text);
         if (content.isEmpty()) {
             return;
         }
-        QFont font = painter.font();
-        if (text.IsGlyph) {
-            font.setFamily(iconFamily);
-        }
-        font.setPixelSize(std::max(1, qRound(text.FontSize)));
-        font.setWeight(static_cast<QFont::Weight>(std::clamp(text.FontWeight, 100, 900)));
+        const QFont font = FontOf(painter.font(), text, iconFamily);
         const QFontMetricsF metrics(font);
         const double width =
             std::isnan(text.Width) ? metrics.horizontalAdvance(content) : text.Width;
@@ -140,8 +343,10 @@ struct Drawer {
         if (group.Clip) {
             painter.setClipRect(*group.Clip, Qt::IntersectClip);
         }
+        Drawer inner = *this;
+        inner.area = area.translated(-group.Offset);
         for (const auto& child : group.Children) {
-            std::visit(*this, child);
+            inner.Visit(child);
         }
         painter.restore();
     }
@@ -166,10 +371,33 @@ void ShapePainter::setPanel(QObject* panel) {
     disconnect(connection_);
     panel_ = typed;
     if (typed != nullptr) {
-        connection_ = connect(typed, &Panel::ChildrenChanged, this, [this] { update(); });
+        connection_ = connect(typed, &Panel::ChildrenChanged, this, &ShapePainter::PanelChanged);
     }
     emit panelChanged();
+    RepaintAll();
+}
+
+void ShapePainter::RepaintAll() {
+    drawn_ = panel_ ? panel_->Children() : std::vector<shapes::Shape>{};
     update();
+}
+
+void ShapePainter::PanelChanged() {
+    if (!panel_) {
+        return;
+    }
+    const std::vector<shapes::Shape>& next = panel_->Children();
+    const QRectF area = ChangedArea(drawn_, next, iconFamily_);
+    drawn_ = next;
+    if (area.isEmpty()) {
+        return;
+    }
+    if (area.contains(QRectF(-overflow_, -overflowTop(), width(), height()))) {
+        update();
+        return;
+    }
+    // Whole pixels, and one more around for the antialiased edge of what the area cuts.
+    update(area.translated(overflow_, overflowTop()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void ShapePainter::setOverflow(qreal value) {
@@ -177,6 +405,15 @@ void ShapePainter::setOverflow(qreal value) {
         return;
     }
     overflow_ = value;
+    emit overflowChanged();
+    update();
+}
+
+void ShapePainter::setOverflowTop(qreal value) {
+    if (overflowTop_ == value) {
+        return;
+    }
+    overflowTop_ = value;
     emit overflowChanged();
     update();
 }
@@ -203,16 +440,43 @@ void ShapePainter::paint(QPainter* painter) {
     if (!panel_ || painter == nullptr) {
         return;
     }
-    painter->translate(overflow_, overflow_);
-    Draw(*painter, panel_->Children(), defaultForeground_, iconFamily_);
+    painter->translate(overflow_, overflowTop());
+    // A repaint of a part of the item comes clipped to it: shapes outside it are left out.
+    QRectF area;
+    if (painter->hasClipping()) {
+        area = painter->clipBoundingRect();
+        // Over most of the item, finding the shapes to leave out costs more than it saves.
+        if (area.width() * area.height() > width() * height() / 2.0) {
+            area = QRectF();
+        }
+    }
+    Draw(*painter, panel_->Children(), defaultForeground_, iconFamily_, area);
 }
 
 void ShapePainter::Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,
-                        const QColor& defaultForeground, const QString& iconFamily) {
-    const Drawer drawer{painter, defaultForeground, iconFamily};
-    for (const auto& shape : shapes) {
-        std::visit(drawer, shape);
+                        const QColor& defaultForeground, const QString& iconFamily,
+                        const QRectF& area) {
+    std::optional<BoundsFinder> bounds;
+    if (!area.isNull()) {
+        bounds.emplace(painter.font(), iconFamily);
     }
+    const Drawer drawer{painter, defaultForeground, iconFamily, area, bounds ? &*bounds : nullptr};
+    for (const auto& shape : shapes) {
+        drawer.Visit(shape);
+    }
+}
+
+QRectF ShapePainter::ChangedArea(const std::vector<shapes::Shape>& before,
+                                 const std::vector<shapes::Shape>& after,
+                                 const QString& iconFamily) {
+    if (before == after) {
+        return {};
+    }
+    BoundsFinder bounds(QFont(), iconFamily);
+    QRectF area;
+    int budget = kChangedShapesLimit;
+    AddChanges(bounds, before, after, QPointF(), area, budget);
+    return budget < 0 ? kEverywhere : area;
 }
 
 } // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <cmath>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -83,7 +84,18 @@ struct Text {
     QPointF RotationCenter;
     double Opacity = 1.0;
 
-    friend bool operator==(const Text&, const Text&) = default;
+    // An automatic length (NaN) equals another: the same text drawn again is the same.
+    friend bool operator==(const Text& a, const Text& b) {
+        const auto sameLength = [](double x, double y) {
+            return x == y || (std::isnan(x) && std::isnan(y));
+        };
+        return a.Content == b.Content && a.Position == b.Position && sameLength(a.Width, b.Width) &&
+               sameLength(a.Height, b.Height) && a.Foreground == b.Foreground &&
+               a.FontSize == b.FontSize && a.FontWeight == b.FontWeight &&
+               a.Alignment == b.Alignment && a.IsGlyph == b.IsGlyph &&
+               a.RotationDegrees == b.RotationDegrees && a.RotationCenter == b.RotationCenter &&
+               a.Opacity == b.Opacity;
+    }
 };
 
 struct Group;

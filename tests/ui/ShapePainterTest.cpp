@@ -1,9 +1,15 @@
 #include "platform/ui/ShapePainter.h"
 #include "platform/ui/IconFont.h"
+#include "platform/ui/Panels.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace platform::ui;
 
@@ -85,6 +91,163 @@ TEST(ShapePainter, DrawsTextsAndNothingForEmptyOnes) {
     }
     EXPECT_TRUE(inked);
     EXPECT_FALSE(inkedBelow) << "padding characters draw nothing";
+}
+
+// Curves over one another as the channel graph draws them: a filled and an outlined parabola per
+// group, faded by their group, with a name above and a number below each.
+std::vector<shapes::Shape> Curves(int count, int changed = -1, double change = 0.0) {
+    // Brushes are told apart by identity, as the rows keep theirs.
+    static const std::vector<platform::Brush> brushes = [] {
+        std::vector<platform::Brush> made;
+        made.reserve(64);
+        for (int i = 0; i < 64; ++i) {
+            made.push_back(platform::MakeBrush({255, static_cast<std::uint8_t>(40 * i % 256), 90,
+                                                static_cast<std::uint8_t>(255 - i)}));
+        }
+        return made;
+    }();
+    std::vector<shapes::Shape> list;
+    for (int i = 0; i < count; ++i) {
+        const double h = 60.0 + (i * 37) % 90 + (i == changed ? change : 0.0);
+        const platform::Brush& brush = brushes[static_cast<std::size_t>(i) % brushes.size()];
+        shapes::Path area;
+        area.StartPoint = {-30.0, 0.0};
+        area.Segments.emplace_back(shapes::QuadraticBezierSegment{{0.0, -h}, {30.0, 0.0}});
+        area.Fill = brush;
+        area.Opacity = 0.2;
+        shapes::Path outline = area;
+        outline.IsFilled = false;
+        outline.Fill = nullptr;
+        outline.Stroke = brush;
+        shapes::Group curve;
+        curve.Offset = {40.0 + 13.7 * i, 180.0};
+        curve.Opacity = 1.0 - 0.01 * i;
+        curve.Children = {area, outline};
+        list.emplace_back(curve);
+        shapes::Text name;
+        name.Content = QStringLiteral("Net %1").arg(i);
+        name.Position = {40.0 + 13.7 * i - 512.0, 180.0 - h / 2.0 - 22.0};
+        name.Width = 1024.0;
+        name.Alignment = TextAlignment::Center;
+        name.Foreground = brush;
+        list.emplace_back(name);
+        shapes::Text number; // as wide as its text
+        number.Content = QString::number(i % 13 + 1);
+        number.Position = {40.0 + 13.7 * i - 4.0, 182.0};
+        list.emplace_back(number);
+    }
+    return list;
+}
+
+TEST(ShapePainter, FindsWhereTwoDisplayListsDiffer) {
+    const auto list = Curves(8);
+    auto inserted = list;
+    shapes::Line line;
+    line.From = {300, 20};
+    line.To = {320, 20};
+    line.Stroke = kRed;
+    inserted.insert(inserted.begin() + 3, line);
+    auto faded = list;
+    std::get<shapes::Group>(faded[0]).Opacity = 0.5;
+    struct Case {
+        const char* name;
+        std::vector<shapes::Shape> after;
+        std::vector<QPointF> inside;
+        std::vector<QPointF> outside;
+    };
+    const Case cases[] = {
+        {"the same list drawn again, texts of automatic size included", list, {}, {}},
+        {"one curve higher: where it was and is, not its neighbours",
+         Curves(8, 5, 20.0),
+         {{40.0 + 13.7 * 5, 180.0 - 50.0}, {40.0 + 13.7 * 5 - 29.0, 179.0}},
+         {{40.0, 100.0}, {40.0 + 13.7 * 5, 20.0}}},
+        {"a shape put in between: only it", inserted, {{310, 20}}, {{40.0 + 13.7 * 4, 170.0}}},
+        {"a group faded: all of it", faded, {{40.0, 175.0}, {40.0, 130.0}}, {{150.0, 175.0}}},
+    };
+    for (const auto& c : cases) {
+        const QRectF area = ShapePainter::ChangedArea(list, c.after, IconFont::Family());
+        EXPECT_EQ(area.isEmpty(), c.inside.empty()) << c.name;
+        for (const auto& p : c.inside) {
+            EXPECT_TRUE(area.contains(p)) << c.name << " at " << p.x() << "," << p.y();
+        }
+        for (const auto& p : c.outside) {
+            EXPECT_FALSE(area.contains(p)) << c.name << " at " << p.x() << "," << p.y();
+        }
+    }
+}
+
+// A painter that notes the part of itself each paint was asked for (null: all of it).
+class RecordingPainter : public ShapePainter {
+public:
+    using ShapePainter::ShapePainter;
+    std::vector<QRect> paints;
+    void paint(QPainter* painter) override {
+        paints.push_back(painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect()
+                                                : QRect());
+        ShapePainter::paint(painter);
+    }
+};
+
+// A panel's painter in a window of its own, drawn by the renderer the app uses.
+struct PainterWindow {
+    QQuickWindow window;
+    Panel panel;
+    RecordingPainter* painter;
+
+    explicit PainterWindow(std::vector<shapes::Shape> shapes) {
+        panel.SetChildren(std::move(shapes));
+        window.resize(360, 240);
+        window.setColor(Qt::white);
+        painter = new RecordingPainter(window.contentItem());
+        painter->setSize(QSizeF(360, 240));
+        painter->setOverflow(20);
+        painter->setPanel(&panel);
+        window.show();
+    }
+    QImage Grab() {
+        QCoreApplication::processEvents();
+        return window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
+TEST(ShapePainter, RepaintsOnlyWhatChangedAndDrawsWhatAFreshDrawingWould) {
+    PainterWindow shown(Curves(24));
+    const QImage before = shown.Grab();
+    ASSERT_FALSE(before.isNull());
+    const std::size_t paints = shown.painter->paints.size();
+    ASSERT_GE(paints, 1U);
+
+    QSignalSpy changes(&shown.panel, &Panel::ChildrenChanged);
+    shown.panel.SetChildren(Curves(24));
+    EXPECT_EQ(changes.count(), 0) << "the same drawing made again is no change";
+    shown.Grab();
+    EXPECT_EQ(shown.painter->paints.size(), paints) << "nothing repainted";
+
+    struct Step {
+        const char* name;
+        std::vector<shapes::Shape> list;
+    };
+    auto fewer = Curves(24, 9, -25.0);
+    // Each curve is three shapes: the group, its name and its number.
+    const std::ptrdiff_t gone = 3 * 17;
+    fewer.erase(fewer.begin() + gone, fewer.begin() + gone + 3);
+    const Step steps[] = {
+        {"one curve higher", Curves(24, 9, 25.0)},
+        {"another lower and one gone", std::move(fewer)},
+    };
+    for (const auto& step : steps) {
+        shown.panel.SetChildren(step.list);
+        const QImage after = shown.Grab();
+        ASSERT_GT(shown.painter->paints.size(), paints) << step.name;
+        const QRect part = shown.painter->paints.back();
+        EXPECT_FALSE(part.isNull()) << step.name << ": a part, not all of it";
+        EXPECT_LT(part.width() * part.height(), 360 * 240 / 2) << step.name;
+        EXPECT_NE(after, before) << step.name << ": the change shows";
+
+        PainterWindow fresh(step.list);
+        const QImage expected = fresh.Grab();
+        EXPECT_EQ(after, expected) << step.name << ": drawn as a new drawing of the list";
+    }
 }
 
 TEST(IconFont, MapsThePagesGlyphsToTheIconFont) {

@@ -7,6 +7,8 @@ import Tolvane.Elements
 ElementBase {
     id: root
     property real drawingOverflow: 256
+    // How far above the panel its drawing may reach.
+    property real drawingOverflowTop: drawingOverflow
 
     Rectangle {
         anchors.fill: parent
@@ -16,12 +18,13 @@ ElementBase {
     Loader {
         active: root.element && root.element.ChildCount > 0
         x: -root.drawingOverflow
-        y: -root.drawingOverflow
+        y: -root.drawingOverflowTop
         width: root.body.width + 2 * root.drawingOverflow
-        height: root.body.height + 2 * root.drawingOverflow
+        height: root.body.height + root.drawingOverflowTop + root.drawingOverflow
         sourceComponent: ShapePainter {
             panel: root.element
             overflow: root.drawingOverflow
+            overflowTop: root.drawingOverflowTop
             defaultForeground: Universal.foreground
         }
     }
