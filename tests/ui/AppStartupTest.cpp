@@ -790,18 +790,40 @@ TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
     const auto launcher = std::make_shared<fakes::RecordingLauncher>();
     Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
     ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
-    // A pointer reaches the tab by moving over it first.
-    QQuickItem* learn = Item(QStringLiteral("ButtonLearn"));
-    ASSERT_TRUE(IsShown(learn));
-    QTest::mouseMove(&Window(), uidriver::SceneRect(learn).center().toPoint());
+    // A pointer reaches the tab by moving over it first, and aims at its caption.
+    QQuickItem* caption = Item(QStringLiteral("TextblockTextLearn"));
+    ASSERT_TRUE(IsShown(caption));
+    const QPoint aim = uidriver::SceneRect(caption).center().toPoint();
+    QTest::mouseMove(&Window(), aim);
     uidriver::Settle(300);
-    Click(QStringLiteral("ButtonLearn"));
+    uidriver::ClickAt(Window(), aim);
     const QString answers = QStringLiteral("LearnTabMenuFlyoutItemFaq");
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(answers)); }));
     uidriver::Settle(300);
     Click(answers);
     ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
     EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
+}
+
+// Every tab takes the pointer wherever it is drawn: its icon, its caption and its underline lie
+// inside the button that a press reaches.
+TEST_F(AppStartup, EveryTabTakesThePointerWhereItIsDrawn) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    for (const char* tab : {"Analyze", "Channels", "Networks", "Learn"}) {
+        SCOPED_TRACE(tab);
+        const QRectF button = uidriver::SceneRect(Item(QStringLiteral("Button%1").arg(tab)));
+        for (const QString& part : {QStringLiteral("TextblockIcon%1").arg(tab),
+                                    QStringLiteral("TextblockText%1").arg(tab),
+                                    QStringLiteral("Button%1Border").arg(tab)}) {
+            QQuickItem* drawn = Item(part);
+            ASSERT_NE(drawn, nullptr) << part.toStdString();
+            EXPECT_TRUE(button.contains(uidriver::SceneRect(drawn)))
+                << part.toStdString() << " reaches past its tab's button";
+        }
+    }
 }
 
 // The settings cannot be written from the start (their folder's place is taken by a file): the
