@@ -24,12 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -824,6 +826,30 @@ TEST_F(AppStartup, EveryTabTakesThePointerWhereItIsDrawn) {
                 << part.toStdString() << " reaches past its tab's button";
         }
     }
+    // A hovered tab is tinted, and its caption still stands out from the tint (the Learn tab's
+    // caption, drawn in the tabs' foreground, was painted over in its own colour).
+    QQuickItem* caption = Item(QStringLiteral("TextblockTextLearn"));
+    const QRect rect = uidriver::SceneRect(caption).toAlignedRect();
+    const QImage before = Window().grabWindow();
+    QTest::mouseMove(&Window(), rect.center());
+    uidriver::Settle(400);
+    const QImage hovered = Window().grabWindow();
+    const auto spread = [&rect](const QImage& image) {
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                lightest = std::max(lightest, grey);
+                darkest = std::min(darkest, grey);
+            }
+        }
+        return std::pair{lightest, lightest - darkest};
+    };
+    const auto [restLightest, restSpread] = spread(before);
+    const auto [hoverLightest, hoverSpread] = spread(hovered);
+    EXPECT_LT(hoverLightest, restLightest) << "the hovered tab shows no tint";
+    EXPECT_GT(hoverSpread, restSpread / 3) << "the hovered tab's caption is painted over";
 }
 
 // The settings cannot be written from the start (their folder's place is taken by a file): the
