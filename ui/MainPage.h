@@ -565,6 +565,9 @@ public:
     void ButtonChannels_Click(platform::ui::Element* sender,
                               const platform::ui::RoutedEventArgs& e);
     void ButtonAnalyze_Click(platform::ui::Element* sender, const platform::ui::RoutedEventArgs& e);
+    // How strongly a hovered tab is tinted with the tabs' foreground.
+    static constexpr double kTabHoverOpacity = 0.2;
+    platform::Brush TabHoverBrush() const;
     void ButtonLearn_PointerEntered(platform::ui::Element* sender,
                                     platform::ui::PointerRoutedEventArgs& e);
     void ButtonNetworks_PointerEntered(platform::ui::Element* sender,

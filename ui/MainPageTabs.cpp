@@ -4,6 +4,8 @@
 #include "platform/KeyboardCapabilities.h"
 #include "platform/Platform.h"
 
+#include <cmath>
+
 // Tabs, side panes, the layout by window width, the rating-pane toggle, the Learn menu, and the
 // detection of a keyboard and a gamepad.
 
@@ -388,24 +390,33 @@ void MainPage::CloseLearnFlyout() {
     learnFlyoutIsOpen = false;
 }
 
+// The tabs' foreground as a tint: painted solid it hid the hovered tab's icon and caption, which
+// are drawn in that very colour when the tab is selected.
+platform::Brush MainPage::TabHoverBrush() const {
+    const platform::Brush tabs = GetBrushFromResource(QStringLiteral("TabsForegroundColor"));
+    platform::Color tint = tabs ? tabs->Color : platform::Color{};
+    tint.A = static_cast<std::uint8_t>(std::lround(tint.A * kTabHoverOpacity));
+    return platform::MakeBrush(tint);
+}
+
 void MainPage::ButtonLearn_PointerEntered(Element* /*sender*/,
                                           platform::ui::PointerRoutedEventArgs& /*e*/) {
-    ButtonLearn->SetBackground(GetBrushFromResource(QStringLiteral("TabsForegroundColor")));
+    ButtonLearn->SetBackground(TabHoverBrush());
 }
 
 void MainPage::ButtonNetworks_PointerEntered(Element* /*sender*/,
                                              platform::ui::PointerRoutedEventArgs& /*e*/) {
-    ButtonNetworks->SetBackground(GetBrushFromResource(QStringLiteral("TabsForegroundColor")));
+    ButtonNetworks->SetBackground(TabHoverBrush());
 }
 
 void MainPage::ButtonChannels_PointerEntered(Element* /*sender*/,
                                              platform::ui::PointerRoutedEventArgs& /*e*/) {
-    ButtonChannels->SetBackground(GetBrushFromResource(QStringLiteral("TabsForegroundColor")));
+    ButtonChannels->SetBackground(TabHoverBrush());
 }
 
 void MainPage::ButtonAnalyze_PointerEntered(Element* /*sender*/,
                                             platform::ui::PointerRoutedEventArgs& /*e*/) {
-    ButtonAnalyze->SetBackground(GetBrushFromResource(QStringLiteral("TabsForegroundColor")));
+    ButtonAnalyze->SetBackground(TabHoverBrush());
 }
 
 void MainPage::ButtonLearn_PointerExited(Element* /*sender*/,

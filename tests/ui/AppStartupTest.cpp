@@ -24,12 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -790,18 +792,64 @@ TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
     const auto launcher = std::make_shared<fakes::RecordingLauncher>();
     Start([&launcher](platform::Platform& platform) { platform.launcher = launcher; });
     ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
-    // A pointer reaches the tab by moving over it first.
-    QQuickItem* learn = Item(QStringLiteral("ButtonLearn"));
-    ASSERT_TRUE(IsShown(learn));
-    QTest::mouseMove(&Window(), uidriver::SceneRect(learn).center().toPoint());
+    // A pointer reaches the tab by moving over it first, and aims at its caption.
+    QQuickItem* caption = Item(QStringLiteral("TextblockTextLearn"));
+    ASSERT_TRUE(IsShown(caption));
+    const QPoint aim = uidriver::SceneRect(caption).center().toPoint();
+    QTest::mouseMove(&Window(), aim);
     uidriver::Settle(300);
-    Click(QStringLiteral("ButtonLearn"));
+    uidriver::ClickAt(Window(), aim);
     const QString answers = QStringLiteral("LearnTabMenuFlyoutItemFaq");
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(answers)); }));
     uidriver::Settle(300);
     Click(answers);
     ASSERT_TRUE(WaitUntil([&] { return !launcher->launched.empty(); }));
     EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
+}
+
+// Every tab takes the pointer wherever it is drawn: its icon, its caption and its underline lie
+// inside the button that a press reaches.
+TEST_F(AppStartup, EveryTabTakesThePointerWhereItIsDrawn) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    for (const char* tab : {"Analyze", "Channels", "Networks", "Learn"}) {
+        SCOPED_TRACE(tab);
+        const QRectF button = uidriver::SceneRect(Item(QStringLiteral("Button%1").arg(tab)));
+        for (const QString& part : {QStringLiteral("TextblockIcon%1").arg(tab),
+                                    QStringLiteral("TextblockText%1").arg(tab),
+                                    QStringLiteral("Button%1Border").arg(tab)}) {
+            QQuickItem* drawn = Item(part);
+            ASSERT_NE(drawn, nullptr) << part.toStdString();
+            EXPECT_TRUE(button.contains(uidriver::SceneRect(drawn)))
+                << part.toStdString() << " reaches past its tab's button";
+        }
+    }
+    // A hovered tab is tinted, and its caption still stands out from the tint (the Learn tab's
+    // caption, drawn in the tabs' foreground, was painted over in its own colour).
+    QQuickItem* caption = Item(QStringLiteral("TextblockTextLearn"));
+    const QRect rect = uidriver::SceneRect(caption).toAlignedRect();
+    const QImage before = Window().grabWindow();
+    QTest::mouseMove(&Window(), rect.center());
+    uidriver::Settle(400);
+    const QImage hovered = Window().grabWindow();
+    const auto spread = [&rect](const QImage& image) {
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                lightest = std::max(lightest, grey);
+                darkest = std::min(darkest, grey);
+            }
+        }
+        return std::pair{lightest, lightest - darkest};
+    };
+    const auto [restLightest, restSpread] = spread(before);
+    const auto [hoverLightest, hoverSpread] = spread(hovered);
+    EXPECT_LT(hoverLightest, restLightest) << "the hovered tab shows no tint";
+    EXPECT_GT(hoverSpread, restSpread / 3) << "the hovered tab's caption is painted over";
 }
 
 // The settings cannot be written from the start (their folder's place is taken by a file): the
