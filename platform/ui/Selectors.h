@@ -98,6 +98,8 @@ class ListView : public Selector {
     Q_OBJECT
     Q_PROPERTY(QObject* ItemsSource READ ItemsSourceForView NOTIFY ItemsSourceChanged)
     Q_PROPERTY(int SelectionMode READ SelectionModeForView NOTIFY SelectionModeChanged)
+    Q_PROPERTY(bool SingleSelectionFollowsFocus READ SingleSelectionFollowsFocus NOTIFY
+                   SingleSelectionFollowsFocusChanged)
 
 public:
     explicit ListView(QObject* parent = nullptr);
@@ -109,7 +111,12 @@ public:
     void SetSelectionMode(ListViewSelectionMode value);
 
     bool SingleSelectionFollowsFocus() const { return singleSelectionFollowsFocus_; }
-    void SetSingleSelectionFollowsFocus(bool value) { singleSelectionFollowsFocus_ = value; }
+    void SetSingleSelectionFollowsFocus(bool value) {
+        if (singleSelectionFollowsFocus_ != value) {
+            singleSelectionFollowsFocus_ = value;
+            emit SingleSelectionFollowsFocusChanged();
+        }
+    }
 
     // The user chose a row; ignored while the list takes no input or selects nothing.
     Q_INVOKABLE void ReportSelection(int index);
@@ -120,6 +127,7 @@ public:
 signals:
     void ItemsSourceChanged();
     void SelectionModeChanged();
+    void SingleSelectionFollowsFocusChanged();
 
 private:
     int ChoiceCount() const override;

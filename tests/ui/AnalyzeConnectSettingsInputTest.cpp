@@ -216,6 +216,40 @@ TEST_F(InputTest, ConnectsToANetworkChosenInTheList) {
     EXPECT_FALSE(page.wiFiScan->connectingRightNow);
 }
 
+// With the keyboard alone: Tab reaches the list, the arrows move to a row, Space chooses it, and
+// the connect form takes the chosen network, as a press on the row does.
+TEST_F(InputTest, TheKeyboardChoosesTheNetworkToConnectTo) {
+    RenderedApp app(settings);
+    auto& page = app.Page();
+    app.Key(Qt::Key_3);
+    ASSERT_EQ(page.tabKind, QStringLiteral("network"));
+    app.Key(Qt::Key_C);
+    ASSERT_EQ(page.GridConnectToNetwork->Visibility(), Visibility::Visible);
+    QQuickItem* list = app.Find(QStringLiteral("ListViewNetworksExcellent"));
+    ASSERT_NE(list, nullptr);
+    const auto listHasFocus = [&] {
+        const QQuickItem* focused = app.View().activeFocusItem();
+        return focused != nullptr && list->isAncestorOf(focused);
+    };
+    for (int tabs = 0; tabs < 80 && !listHasFocus(); ++tabs) {
+        app.Key(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(listHasFocus()) << "Tab never reaches the network list";
+    // The arrows move the keyboard's row without choosing; Space chooses it.
+    app.Key(Qt::Key_Down);
+    app.Key(Qt::Key_Down);
+    app.Key(Qt::Key_Down);
+    app.Key(Qt::Key_Up);
+    EXPECT_EQ(page.ListViewNetworksExcellent->SelectedIndex(), -1);
+    EXPECT_TRUE(page.TextBoxConnectToNetworkSsid->Text().isEmpty());
+    app.Key(Qt::Key_Space);
+    const auto& rows = page.networkData->networkItemsExcellent;
+    ASSERT_GE(rows.Count(), 2);
+    EXPECT_EQ(page.ListViewNetworksExcellent->SelectedIndex(), 1);
+    EXPECT_EQ(page.TextBoxConnectToNetworkSsid->Text(), rows[1]->Ssid());
+    app.Shoot("tolvane-connect-by-keyboard");
+}
+
 TEST_F(InputTest, ConnectsToAHiddenNetworkUnderATypedName) {
     RenderedApp app(settings);
     auto& page = app.Page();

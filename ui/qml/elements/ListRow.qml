@@ -17,6 +17,15 @@ Item {
         visible: row.selected
         color: Universal.baseLowColor
     }
+    // The keyboard's row, while the keyboard is in the list.
+    Rectangle {
+        anchors.fill: parent
+        visible: row.ListView.view && row.ListView.view.renderer.keyRowShown && row.ListView.view.renderer.keyIndex === row.index
+        color: "transparent"
+        border.width: 2
+        border.color: Universal.foreground
+        z: 1
+    }
     Item {
         id: frame
         width: parent.width

@@ -76,6 +76,16 @@ ElementBase {
         currentIndex: root.element ? root.element.SelectedIndex : -1
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
+        // The keyboard chooses rows as a press does: Tab reaches a list that selects, the arrows
+        // move the keyboard's row (and the choice with it, where the selection follows the
+        // focus), Space or Enter chooses it, and that row is brought into sight.
+        activeFocusOnTab: root.element ? root.element.SelectionMode !== 0 : false
+        Keys.onUpPressed: root.step(-1)
+        Keys.onDownPressed: root.step(1)
+        Keys.onSpacePressed: root.choose()
+        Keys.onReturnPressed: root.choose()
+        Keys.onEnterPressed: root.choose()
+        onActiveFocusChanged: if (activeFocus && root.keyIndex < 0) root.keyIndex = currentIndex
         // A list view makes its first row current when rows arrive; the element decides.
         onCountChanged: {
             const wanted = root.element ? root.element.SelectedIndex : -1;
@@ -87,6 +97,40 @@ ElementBase {
     function select(index) {
         if (element)
             element.ReportSelection(index);
+    }
+
+    // The row the keyboard is on; -1 before the keyboard has been in the list.
+    property int keyIndex: -1
+    readonly property bool keyRowShown: list.activeFocus
+
+    function step(delta) {
+        if (!element || list.count === 0)
+            return;
+        const from = keyIndex >= 0 && keyIndex < list.count ? keyIndex : (delta > 0 ? -1 : list.count);
+        keyIndex = Math.max(0, Math.min(list.count - 1, from + delta));
+        reveal(keyIndex);
+        if (element.SingleSelectionFollowsFocus)
+            select(keyIndex);
+    }
+    function choose() {
+        if (keyIndex >= 0 && keyIndex < list.count)
+            select(keyIndex);
+    }
+
+    // Scrolls the list, or the area it lies in, just far enough to show the row.
+    function reveal(index) {
+        if (!fitContent || !scroller) {
+            list.positionViewAtIndex(index, ListView.Contain);
+            return;
+        }
+        const item = list.itemAtIndex(index);
+        const rowHeight = item ? item.height : body.height / Math.max(1, list.count);
+        const rowTop = item ? item.y - list.originY : rowHeight * index;
+        const top = body.mapToItem(scroller.contentItem, 0, 0).y + rowTop;
+        if (top < scroller.contentY)
+            scroller.contentY = top;
+        else if (top + rowHeight > scroller.contentY + scroller.height)
+            scroller.contentY = top + rowHeight - scroller.height;
     }
 
     FocusLink {
