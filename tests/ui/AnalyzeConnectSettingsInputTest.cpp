@@ -122,6 +122,14 @@ public:
         Spin(150);
     }
 
+    // The network tab and its connect form, opened by their keys.
+    void OpenConnectFormByKeys() {
+        Key(Qt::Key_3);
+        ASSERT_EQ(Page().tabKind, QStringLiteral("network"));
+        Key(Qt::Key_C);
+        ASSERT_EQ(Page().GridConnectToNetwork->Visibility(), Visibility::Visible);
+    }
+
     // The rendered row of the network list that shows this row of the model.
     QQuickItem* NetworkRow(int index) {
         return uidriver::ListRow(Find(QStringLiteral("ListViewNetworksExcellent")), index);
@@ -221,10 +229,7 @@ TEST_F(InputTest, ConnectsToANetworkChosenInTheList) {
 TEST_F(InputTest, TheKeyboardChoosesTheNetworkToConnectTo) {
     RenderedApp app(settings);
     auto& page = app.Page();
-    app.Key(Qt::Key_3);
-    ASSERT_EQ(page.tabKind, QStringLiteral("network"));
-    app.Key(Qt::Key_C);
-    ASSERT_EQ(page.GridConnectToNetwork->Visibility(), Visibility::Visible);
+    ASSERT_NO_FATAL_FAILURE(app.OpenConnectFormByKeys());
     QQuickItem* list = app.Find(QStringLiteral("ListViewNetworksExcellent"));
     ASSERT_NE(list, nullptr);
     const auto listHasFocus = [&] {
@@ -253,10 +258,7 @@ TEST_F(InputTest, TheKeyboardChoosesTheNetworkToConnectTo) {
 TEST_F(InputTest, ConnectsToAHiddenNetworkUnderATypedName) {
     RenderedApp app(settings);
     auto& page = app.Page();
-    app.Key(Qt::Key_3);
-    ASSERT_EQ(page.tabKind, QStringLiteral("network"));
-    app.Key(Qt::Key_C);
-    ASSERT_EQ(page.GridConnectToNetwork->Visibility(), Visibility::Visible);
+    ASSERT_NO_FATAL_FAILURE(app.OpenConnectFormByKeys());
     const int index = app.RowOf([](const Connectivity::WiFi::NetworkItem& row) {
         return row.WiFiAvailableNetworkCopy() && row.WiFiAvailableNetworkCopy()->Ssid.isEmpty() &&
                row.IsOutOfRange() != Visibility::Visible;
