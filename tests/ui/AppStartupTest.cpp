@@ -826,6 +826,18 @@ TEST_F(AppStartup, EveryTabTakesThePointerWhereItIsDrawn) {
                 << part.toStdString() << " reaches past its tab's button";
         }
     }
+    // At the narrowest the window allows, every tab is still inside it.
+    const QSize narrowest = Window().minimumSize();
+    ASSERT_GT(narrowest.width(), 0);
+    Window().resize(narrowest.width(), std::max(narrowest.height(), 600));
+    uidriver::Settle(400);
+    for (const char* tab : {"Analyze", "Channels", "Networks", "Learn"}) {
+        EXPECT_LE(uidriver::SceneRect(Item(QStringLiteral("Button%1").arg(tab))).right(),
+                  narrowest.width())
+            << tab << " lies past the window's edge at " << narrowest.width() << " px";
+    }
+    Window().resize(1000, 760);
+    uidriver::Settle(400);
     // A hovered tab is tinted, and its caption still stands out from the tint (the Learn tab's
     // caption, drawn in the tabs' foreground, was painted over in its own colour).
     QQuickItem* caption = Item(QStringLiteral("TextblockTextLearn"));

@@ -9,13 +9,8 @@ ButtonRenderer {
     property alias name: tab.objectName
     default property alias parts: column.data
     flat: true
-    Item {
-        implicitWidth: Math.max(88, column.implicitWidth)
-        implicitHeight: column.implicitHeight
-        ColumnLayout {
-            id: column
-            width: parent.width
-            spacing: 2
-        }
+    ColumnLayout {
+        id: column
+        spacing: 2
     }
 }
