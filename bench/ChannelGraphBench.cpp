@@ -188,6 +188,16 @@ struct RedrawFixture : Fixture {
     }
 };
 
+// Both redraws are measured alike: with half of the rows on the band shown, and with all.
+void AsRedraw(benchmark::internal::Benchmark* redraw) {
+    redraw
+        ->MeasureProcessCPUTime() // the rasteriser spreads its fills over threads
+        ->Arg(0)
+        ->Arg(1)
+        ->ArgName("allShown")
+        ->Unit(benchmark::kMillisecond);
+}
+
 // A redraw after one row of 1,000 changed, as the app drew it before: the graph built and
 // painted whole.
 void BM_ChannelGraphRedrawWhole(benchmark::State& state) {
@@ -199,12 +209,7 @@ void BM_ChannelGraphRedrawWhole(benchmark::State& state) {
         f.Paint(f.shown, QRect());
     }
 }
-BENCHMARK(BM_ChannelGraphRedrawWhole)
-    ->MeasureProcessCPUTime() // the rasteriser spreads its fills over threads
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("allShown")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelGraphRedrawWhole)->Apply(AsRedraw);
 
 // The same redraw as the app draws it now: the graph built, compared with the one shown, and
 // only the changed area painted again. Target: under a quarter of the whole redraw.
@@ -226,11 +231,6 @@ void BM_ChannelGraphRedrawOneRow(benchmark::State& state) {
         benchmark::Counter(pixels / (static_cast<double>(f.image.width()) * f.image.height()),
                            benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ChannelGraphRedrawOneRow)
-    ->MeasureProcessCPUTime() // the rasteriser spreads its fills over threads
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("allShown")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelGraphRedrawOneRow)->Apply(AsRedraw);
 
 } // namespace
