@@ -164,8 +164,10 @@ struct RedrawFixture : Fixture {
         return layer;
     }
 
-    // Paints the layer with its origin on the graph's bottom line, everything or only `dirty`.
-    void Paint(const std::vector<platform::ui::shapes::Shape>& layer, const QRect& dirty) {
+    // Paints the layer with its origin on the graph's bottom line, everything or only `dirty`,
+    // in this thread or, as the app's painted items do, in one of the thread pool's.
+    void Paint(const std::vector<platform::ui::shapes::Shape>& layer, const QRect& dirty,
+               bool inPool = false) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect all = image.rect();
@@ -177,9 +179,14 @@ struct RedrawFixture : Fixture {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const QPointF origin(100.0, 850.0);
         painter.translate(origin);
-        platform::ui::ShapePainter::Draw(
-            painter, layer, Qt::black, platform::ui::IconFont::Family(),
-            dirty.isNull() ? QRectF() : QRectF(dirty).translated(-origin));
+        const QRectF area = dirty.isNull() ? QRectF() : QRectF(dirty).translated(-origin);
+        if (inPool) {
+            platform::ui::ShapePainter::DrawInPool(painter, layer, Qt::black,
+                                                   platform::ui::IconFont::Family(), area);
+        } else {
+            platform::ui::ShapePainter::Draw(painter, layer, Qt::black,
+                                             platform::ui::IconFont::Family(), area);
+        }
     }
 
     // The next signal of the changing row: one dB up and down again.
@@ -212,7 +219,8 @@ void BM_ChannelGraphRedrawWhole(benchmark::State& state) {
 BENCHMARK(BM_ChannelGraphRedrawWhole)->Apply(AsRedraw);
 
 // The same redraw as the app draws it now: the graph built, compared with the one shown, and
-// only the changed area painted again. Target: under a quarter of the whole redraw.
+// only the changed area painted again, in a pool thread. Target: under a quarter of the whole
+// redraw.
 void BM_ChannelGraphRedrawOneRow(benchmark::State& state) {
     RedrawFixture f(state.range(0) != 0);
     int iteration = 0;
@@ -224,7 +232,7 @@ void BM_ChannelGraphRedrawOneRow(benchmark::State& state) {
             f.shown, next, platform::ui::IconFont::Family());
         f.shown = std::move(next);
         const QRect dirty = changed.translated(100.0, 850.0).toAlignedRect().adjusted(-1, -1, 1, 1);
-        f.Paint(f.shown, dirty);
+        f.Paint(f.shown, dirty, true);
         pixels += static_cast<double>(dirty.width()) * dirty.height();
     }
     state.counters["repainted"] =

@@ -5,8 +5,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -450,7 +453,7 @@ void ShapePainter::paint(QPainter* painter) {
             area = QRectF();
         }
     }
-    Draw(*painter, panel_->Children(), defaultForeground_, iconFamily_, area);
+    DrawInPool(*painter, panel_->Children(), defaultForeground_, iconFamily_, area);
 }
 
 void ShapePainter::Draw(QPainter& painter, const std::vector<shapes::Shape>& shapes,
@@ -463,6 +466,30 @@ void ShapePainter::Draw(QPainter& painter, const std::vector<shapes::Shape>& sha
     const Drawer drawer{painter, defaultForeground, iconFamily, area, bounds ? &*bounds : nullptr};
     for (const auto& shape : shapes) {
         drawer.Visit(shape);
+    }
+}
+
+// Qt's raster engine hands every large fill out to the global thread pool in slices and waits for
+// them, unless it already runs in one of the pool's threads. For a graph of a thousand curves
+// those hand-offs cost three times the drawing itself, so the drawing runs in one pool thread
+// while this one waits: the painter is used by one thread at a time, as before. When no thread
+// is free the drawing is made here, as the engine would have made it; and the semaphore, unlike
+// a future's wait, never takes the work back to this thread.
+void ShapePainter::DrawInPool(QPainter& painter, const std::vector<shapes::Shape>& shapes,
+                              const QColor& defaultForeground, const QString& iconFamily,
+                              const QRectF& area) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore done;
+    const bool aside = painter.paintEngine() != nullptr &&
+                       painter.paintEngine()->type() == QPaintEngine::Raster &&
+                       !pool->contains(QThread::currentThread()) && pool->tryStart([&] {
+                           Draw(painter, shapes, defaultForeground, iconFamily, area);
+                           done.release();
+                       });
+    if (aside) {
+        done.acquire();
+    } else {
+        Draw(painter, shapes, defaultForeground, iconFamily, area);
     }
 }
 

@@ -55,6 +55,12 @@ public:
                      const QColor& defaultForeground, const QString& iconFamily,
                      const QRectF& area = QRectF());
 
+    // Draws as Draw does, but in a thread of the global thread pool when one is free, the
+    // calling thread waiting for it; in the calling thread when none is.
+    static void DrawInPool(QPainter& painter, const std::vector<shapes::Shape>& shapes,
+                           const QColor& defaultForeground, const QString& iconFamily,
+                           const QRectF& area = QRectF());
+
     // The area where two display lists draw differently, in the shapes' coordinates: the
     // bounds of each shape that differs, before and after; around everything when very many
     // differ. Empty for equal lists.

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -174,6 +176,78 @@ TEST(ShapePainter, FindsWhereTwoDisplayListsDiffer) {
             EXPECT_FALSE(area.contains(p)) << c.name << " at " << p.x() << "," << p.y();
         }
     }
+}
+
+// The curves drawn onto a transparent image, in place or through the pool, with the painter's
+// clip and scale as an item's repaint has them.
+QImage DrawCurves(bool inPool, const QRect& clip, qreal pixelRatio) {
+    QImage image(QSize(360, 240) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!clip.isNull()) {
+        painter.setClipRect(clip);
+    }
+    painter.translate(20, 20);
+    const QRectF area = clip.isNull() ? QRectF() : QRectF(clip).translated(-20, -20);
+    const auto list = Curves(24);
+    if (inPool) {
+        ShapePainter::DrawInPool(painter, list, Qt::black, IconFont::Family(), area);
+    } else {
+        ShapePainter::Draw(painter, list, Qt::black, IconFont::Family(), area);
+    }
+    painter.end();
+    return image;
+}
+
+TEST(ShapePainter, DrawsInThePoolWhatItDrawsInPlace) {
+    struct Case {
+        const char* name;
+        QRect clip;
+        qreal pixelRatio;
+    };
+    const Case cases[] = {
+        {"the whole drawing", QRect(), 1.0},
+        {"a part of it", QRect(100, 60, 90, 120), 1.0},
+        {"on a device of twice the pixels", QRect(100, 60, 90, 120), 2.0},
+    };
+    for (const auto& c : cases) {
+        const QImage expected = DrawCurves(false, c.clip, c.pixelRatio);
+        EXPECT_EQ(DrawCurves(true, c.clip, c.pixelRatio), expected) << c.name;
+    }
+
+    // With every thread of the pool busy the drawing is made here and does not wait for one
+    // (a small one: the raster engine itself queues the slices of a large fill for the pool),
+    // nor does a drawing made inside the pool wait for itself.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore release;
+    QSemaphore started;
+    pool->start([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+    shapes::Polyline square;
+    square.Points = {{10, 10}, {40, 10}, {40, 40}, {10, 40}};
+    square.Fill = kBlue;
+    QImage busy(50, 50, QImage::Format_ARGB32);
+    busy.fill(Qt::white);
+    {
+        QPainter painter(&busy);
+        ShapePainter::DrawInPool(painter, {square}, Qt::black, IconFont::Family());
+    }
+    release.release();
+    pool->waitForDone();
+    EXPECT_EQ(busy.pixelColor(25, 25), QColor(Qt::blue)) << "drawn while the pool is busy";
+
+    QImage inside;
+    pool->start([&] { inside = DrawCurves(true, QRect(), 1.0); });
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    EXPECT_EQ(inside, DrawCurves(false, QRect(), 1.0)) << "drawn from a pool thread";
 }
 
 // A painter that notes the part of itself each paint was asked for (null: all of it).
