@@ -503,8 +503,8 @@ QCoro::Task<> NetworkData::MergeRows(const MergeContext& context) {
     DeleteItemsFromObservableCollection();
     co_await Pause();
 
-    // The rating resumes after work on another thread, not after a pause: check the model is
-    // still there before going on.
+    // Each awaited rating is a point where the model may have gone: check it is still there
+    // before going on.
     const std::weak_ptr<Lifetime> alive = lifetime_;
     const QDateTime now = platform_.scheduler ? platform_.scheduler->Now() : QDateTime();
     const QDateTime& reportTime = context.report->Timestamp;

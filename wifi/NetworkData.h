@@ -344,8 +344,9 @@ public:
 
     // Rebuilds the preset and rating lists for the region.
     void ChangeRegion(const QString& location);
-    // The band's channel values after the row's effect on them (off the UI thread); as long as
-    // the input when anything was computed.
+    // The band's channel values after the row's effect on them; as long as the input when
+    // anything was computed. Computed here, on the UI thread: it takes a microsecond, and a
+    // hand-off to a worker and back cost fifty times that, for every row at every scan.
     QCoro::Task<std::vector<double>> CalculateRating(std::vector<double> channelValues,
                                                      std::vector<std::int32_t> halfWidths,
                                                      double connectedDbm, bool lowBand, Row row);

@@ -2,10 +2,7 @@
 
 #include "wifi/ChannelRating.h"
 
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <qcoro/qcorofuture.h>
 
 // Channel lists of the region and the channel rating: every other network lowers the score of
 // the channels it reaches, by how strong it is against the connected network.
@@ -136,7 +133,6 @@ QCoro::Task<std::vector<double>> NetworkData::CalculateRating(std::vector<double
     const ChannelRating::Network network{row->OccupiedCenterInMegahertz(),
                                          row->ChannelBandwidth() / 2,
                                          row->NetworkRssiInDecibelMilliwatts()};
-    // The worker gets plain values only: the lists may be rebuilt while it runs.
     const platform::ObservableList<ChannelItem>& list =
         lowBand ? channelItemsAllLow : channelItemsAllHigh;
     std::vector<ChannelRating::Channel> channels;
@@ -145,13 +141,8 @@ QCoro::Task<std::vector<double>> NetworkData::CalculateRating(std::vector<double
         channels.push_back({ChannelRating::Megahertz(item->ChannelCenterFrequencyInGigahertz()),
                             item->ChannelBandwidth()});
     }
-    QFuture<std::vector<double>> rating =
-        QtConcurrent::run([values = std::move(channelValues), widths = std::move(halfWidths),
-                           channels = std::move(channels), connectedDbm, network]() mutable {
-            ChannelRating::ApplyNetwork(values, widths, channels, connectedDbm, network);
-            return std::move(values);
-        });
-    co_return co_await rating;
+    ChannelRating::ApplyNetwork(channelValues, halfWidths, channels, connectedDbm, network);
+    co_return channelValues;
 }
 
 void NetworkData::GetRatingLow(const std::vector<double>& channelValues, bool connectedIsLowBand,
