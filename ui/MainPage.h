@@ -1094,6 +1094,7 @@ private:
     void TogglePane(platform::ui::SplitView* pane, const QString& name);
     ShortcutState CurrentShortcutState() const;
     void StartModelRefresh(bool dashboardVisible);
+    bool ModelRefreshRunning() const;
     void ApplyRatingHeader();
     bool AnyPaneOpen() const;
     bool HasFreshRow(const QDateTime& now) const;

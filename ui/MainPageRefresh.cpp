@@ -42,10 +42,14 @@ bool MainPage::NewDataAvailable() const {
            networkData->markForManualSort || networkData->markForFiltersUpdatedInCollection;
 }
 
+bool MainPage::ModelRefreshRunning() const {
+    return (task && !task->isReady()) || networkData->IsRefreshRunning();
+}
+
 void MainPage::StartModelRefresh(bool dashboardVisible) {
     // One model refresh at a time: its merge walks the rows by index, and a sort or filter pass
     // started beside it would move rows under it. Every request stays set for the next call.
-    if ((task && !task->isReady()) || networkData->IsRefreshRunning()) {
+    if (ModelRefreshRunning()) {
         return;
     }
     wiFiScan->hasChanged = false;
@@ -284,11 +288,14 @@ void MainPage::Refresh() {
                 graphSizeChanged = false;
                 tabPressed = false;
             } else {
+                // The graph shows the rows as last merged, before the next merge starts: drawn
+                // after the start it would show them half merged and be drawn again at its end,
+                // a second repaint of every curve at each scan.
+                if (!modelBusy && !ModelRefreshRunning()) {
+                    CreateChannelLines();
+                }
                 if (NewDataAvailable()) {
                     StartModelRefresh(false);
-                }
-                if (!modelBusy) {
-                    CreateChannelLines();
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "PageTestPlatform.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using pagetest::PageFixture;
@@ -243,6 +245,44 @@ TEST_F(PageFixture, ConnectionErrorShowsTheErrorGridAndTabIcon) {
     p.dispatcherTimer_Tick();
     EXPECT_EQ(p.GridAnalyzeNotConnectedError->Visibility(), Visibility::Collapsed);
     EXPECT_EQ(p.GridAnalyzeNotConnectedNormal->Visibility(), Visibility::Visible);
+}
+
+} // namespace
+
+namespace {
+
+// The channel tab draws the rows as last merged: a drawing while a merge runs would show them
+// half merged and be drawn again at its end, every curve repainted twice per scan.
+TEST_F(PageFixture, TheChannelGraphIsNotDrawnWhileAMergeRuns) {
+    auto& p = MakePage();
+    p.SetFilterStandard(false);
+    p.tabKind = QStringLiteral("channel");
+    p.firstStartDone = true;
+    p.ChannelGridLines->ReportActualSize(800, 324);
+    Settle();
+    ScanFinished(Report(6));
+    for (int i = 0; i < 6; ++i) {
+        p.dispatcherTimer_Tick();
+        Settle();
+    }
+    const auto* curves =
+        std::get_if<platform::ui::shapes::Group>(&p.GridParabolas->Children().front());
+    ASSERT_NE(curves, nullptr);
+    ASSERT_GE(curves->Children.size(), 6U) << "the scan is drawn";
+
+    // A merge under way has changed one row so far.
+    QSignalSpy drawings(p.GridParabolas, &platform::ui::Panel::ChildrenChanged);
+    scheduler->SetInstantDelays(false);
+    p.task = [](fakes::VirtualScheduler& s) -> QCoro::Task<> {
+        co_await s.Delay(milliseconds{3600000});
+    }(*scheduler);
+    p.networkData->networkItemsExcellent[2]->SetNetworkRssiInDecibelMilliwatts(-35.0);
+    p.Refresh();
+    EXPECT_EQ(drawings.count(), 0) << "nothing drawn while the merge runs";
+
+    p.task = []() -> QCoro::Task<> { co_return; }();
+    p.Refresh();
+    EXPECT_EQ(drawings.count(), 1) << "drawn once it is done";
 }
 
 } // namespace
