@@ -20,7 +20,7 @@ SdlGamepads::SdlGamepads(Scheduler& scheduler) : controllers_(std::make_unique<C
     }
     // Pads present at start arrive as "device added" events on the first poll.
     timer_ = scheduler.CreateTimer();
-    timer_->SetInterval(kPollInterval);
+    timer_->SetInterval(kPlugPollInterval);
     timer_->Tick = [this] { Poll(); };
     timer_->Start();
 }
@@ -109,6 +109,7 @@ void SdlGamepads::Poll() {
             break;
         }
     }
+    timer_->SetInterval(controllers_->byId.empty() ? kPlugPollInterval : kPollInterval);
 }
 
 } // namespace platform

@@ -8,11 +8,14 @@
 namespace platform {
 
 // Game controllers through SDL's game-controller layer, which knows the button layout of the
-// common pads and hot-plugging. SDL's event queue is polled on the UI thread by a timer; no SDL
+// common pads and hot-plugging. SDL's event queue is polled on the UI thread by a timer: at the
+// pace of a pressed button while a controller is open, and slowly, for one being plugged in,
+// while none is (most desktops have none, and the app may be left open for hours). No SDL
 // window or video subsystem is used, and SDL installs no signal handlers.
 class SdlGamepads final : public Gamepads {
 public:
     static constexpr milliseconds kPollInterval{33};
+    static constexpr milliseconds kPlugPollInterval{500};
 
     explicit SdlGamepads(Scheduler& scheduler);
     ~SdlGamepads() override;
