@@ -807,6 +807,28 @@ TEST_F(AppStartup, TheLearnMenuOpensTheAnswersByMouse) {
     EXPECT_EQ(launcher->launched, std::vector<QString>{Tolvane::AppData::websiteFaq});
 }
 
+// The dashboard's colour help opens from the command bar and Escape closes it again, so a person
+// at the keyboard is not left with it over the dashboard.
+TEST_F(AppStartup, TheDashboardHelpClosesByEscape) {
+    StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
+    StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    const QString text = QStringLiteral("CommandBarHelpCanBeImprovedTextBlock");
+    QQuickItem* button = Item(QStringLiteral("appBarButtonDashboardHelp"));
+    Click(QStringLiteral("appBarButtonDashboardHelp"));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(text)); }));
+    const QImage open = Window().grabWindow();
+    const QRect where = uidriver::SceneRect(Item(text)).toAlignedRect();
+    uidriver::Key(Window(), Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return !IsShown(Item(text)); }));
+    const QImage closed = Window().grabWindow();
+    EXPECT_NE(open.copy(where), closed.copy(where)) << "the help is still drawn";
+    const QQuickItem* focused = Window().activeFocusItem();
+    EXPECT_TRUE(focused != nullptr && button->isAncestorOf(focused))
+        << "the focus goes back to the Help button";
+}
+
 // Every tab takes the pointer wherever it is drawn: its icon, its caption and its underline lie
 // inside the button that a press reaches.
 TEST_F(AppStartup, EveryTabTakesThePointerWhereItIsDrawn) {

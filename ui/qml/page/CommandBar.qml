@@ -13,9 +13,22 @@ CommandBarRenderer {
         objectName: "appBarButtonDashboardHelp"
         onClicked: helpPopup.open()
     }
-    // What the dashboard's colours mean.
+    // What the dashboard's colours mean. It takes the focus while open, so that Escape closes it,
+    // and gives it back to where it was, so that the keyboard goes on from the Help button.
     Popup {
         id: helpPopup
+        focus: true
+        property Item focusBefore: null
+        property int focusReasonBefore: Qt.OtherFocusReason
+        onAboutToShow: {
+            focusBefore = help.Window.activeFocusItem;
+            focusReasonBefore = focusBefore && focusBefore.focusReason !== undefined ? focusBefore.focusReason : Qt.OtherFocusReason;
+        }
+        onClosed: {
+            if (focusBefore)
+                focusBefore.forceActiveFocus(focusReasonBefore);
+            focusBefore = null;
+        }
         parent: help.visible || !help.commandBar ? help : help.commandBar.moreButton
         y: -implicitHeight - 4
         width: 280
