@@ -228,6 +228,29 @@ std::vector<std::pair<int, int>> TintedRuns(const QImage& image, int y, int x0, 
 // On the building's 5 GHz band, with the list filtered down to one 20 MHz network: the
 // connected network, 80 MHz wide on channel 36, is drawn four times as wide as the 20 MHz one
 // on channel 149, over channels 36 to 48, as the model gives it and as the window shows it.
+// The lines over time end on the graph's right edge, where the networks page lies beside the
+// channel page: nothing of them shows at that page's left edge.
+TEST(ChannelTabEdgeTest, TheLinesStayOffTheNextPage) {
+    ChannelTabWindow window({{QStringLiteral("channelIsGraphView"), true}});
+    Tolvane::MainPage& page = window.Page();
+    Settle(4000);
+    EXPECT_TRUE(page.Window().ReportKeyDown(Qt::Key_2, Qt::NoModifier));
+    ASSERT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
+    Settle(800);
+    EXPECT_TRUE(page.Window().ReportKeyDown(Qt::Key_3, Qt::NoModifier));
+    ASSERT_EQ(page.tabKind, "network");
+    Settle(1500);
+
+    const QImage image = window.View().grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const QColor background = image.pixelColor(2, 300);
+    int marked = 0;
+    for (int y = 130; y < image.height() - 120; ++y) {
+        marked += image.pixelColor(0, y) != background ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 0) << "pixels of the channel page at the networks page's left edge";
+}
+
 TEST(ChannelTabWidthTest, EightyMegahertzCurvesAreFourTimesAsWideAsTwentyMegahertzOnes) {
     ChannelTabWindow window({{QStringLiteral("frequencyIsLowBand"), false},
                              {QStringLiteral("showNetworkId"), false},
