@@ -203,9 +203,9 @@ QImage DrawCurves(bool inPool, const QRect& clip, qreal pixelRatio) {
 
 TEST(ShapePainter, DrawsInThePoolWhatItDrawsInPlace) {
     struct Case {
-        const char* name;
+        const char* name = "";
         QRect clip;
-        qreal pixelRatio;
+        qreal pixelRatio = 1.0;
     };
     const Case cases[] = {
         {"the whole drawing", QRect(), 1.0},
@@ -303,7 +303,7 @@ TEST(ShapePainter, RepaintsOnlyWhatChangedAndDrawsWhatAFreshDrawingWould) {
     };
     auto fewer = Curves(24, 9, -25.0);
     // Each curve is three shapes: the group, its name and its number.
-    const std::ptrdiff_t gone = 3 * 17;
+    const std::ptrdiff_t gone = std::ptrdiff_t{3} * 17;
     fewer.erase(fewer.begin() + gone, fewer.begin() + gone + 3);
     const Step steps[] = {
         {"one curve higher", Curves(24, 9, 25.0)},
