@@ -503,9 +503,6 @@ QCoro::Task<> NetworkData::MergeRows(const MergeContext& context) {
     DeleteItemsFromObservableCollection();
     co_await Pause();
 
-    // Each awaited rating is a point where the model may have gone: check it is still there
-    // before going on.
-    const std::weak_ptr<Lifetime> alive = lifetime_;
     const QDateTime now = platform_.scheduler ? platform_.scheduler->Now() : QDateTime();
     const QDateTime& reportTime = context.report->Timestamp;
     std::int32_t counter = 0;
@@ -603,7 +600,6 @@ QCoro::Task<> NetworkData::MergeRows(const MergeContext& context) {
             if (rateLow(*connected)) {
                 std::vector<double> result =
                     co_await CalculateRating(lowValues, lowHalfWidths, reference, true, row);
-                ThrowIfGone(alive);
                 if (result.size() == lowValues.size()) {
                     lowValues = std::move(result);
                 }
@@ -611,7 +607,6 @@ QCoro::Task<> NetworkData::MergeRows(const MergeContext& context) {
             if (rateHigh(*connected)) {
                 std::vector<double> result =
                     co_await CalculateRating(highValues, highHalfWidths, reference, false, row);
-                ThrowIfGone(alive);
                 if (result.size() == highValues.size()) {
                     highValues = std::move(result);
                 }
