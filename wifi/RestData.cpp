@@ -102,7 +102,8 @@ QString RestData::ParsePublicIpReply(const QString& body) {
             !address.scopeId().isEmpty()) {
             return {};
         }
-        return address.toString();
+        // Checked, but shown as the service wrote it: the tile's shortening counts its groups.
+        return text;
     }
     // Dotted quad only: the lenient forms a general parser takes ("127.1", "0x7f.0.0.1") are
     // not what an echo service sends, so they are treated as junk.

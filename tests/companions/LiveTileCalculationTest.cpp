@@ -39,9 +39,9 @@ TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
     Tolvane::Notifications::TileData expected = fakes::SampleTileData();
     expected.bssid = QStringLiteral("A4:2B:B0:11:52:7E");
     expected.firstAddress = QStringLiteral("192.168.1.57");
-    // The reply is read as an address and written in its standard form (2001:db8:85a3::8a2e:…)
-    // before the first four groups are dropped.
-    expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":8a2e:370:7334");
+    // The first four groups of the reply as the service wrote it are dropped; its zero groups
+    // are not folded into "::" first.
+    expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":0:8a2e:370:7334");
     EXPECT_EQ(rig.LastDocument().toStdString(),
               LiveTileNotification::WithoutLinkSpeedDocument(expected).toStdString());
     const QDateTime stamp = rig.Settings().LastLiveTileRefreshed();
