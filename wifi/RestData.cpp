@@ -95,7 +95,7 @@ QCoro::Task<QString> RestData::ParsePublicIp() const {
 }
 
 QString RestData::ParsePublicIpReply(const QString& body) {
-    const QString text = body.trimmed();
+    QString text = body.trimmed();
     if (text.contains(u':')) {
         QHostAddress address;
         if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv6Protocol ||

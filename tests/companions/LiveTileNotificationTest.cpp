@@ -99,9 +99,9 @@ std::vector<std::vector<int>> RowWeights(const QString& xml, const QString& size
             if (reader.name() == QLatin1String("binding")) {
                 inside = reader.attributes().value(QLatin1String("template")) == size;
                 depth = 0;
-            } else if (inside && depth == 1 && reader.name() == QLatin1String("group")) {
-                rows.emplace_back();
-            } else if (inside && depth == 1 && reader.name() == QLatin1String("text")) {
+            } else if (inside && depth == 1 &&
+                       (reader.name() == QLatin1String("group") ||
+                        reader.name() == QLatin1String("text"))) {
                 rows.emplace_back();
             } else if (inside && depth == 2 && reader.name() == QLatin1String("subgroup")) {
                 rows.back().push_back(
@@ -128,6 +128,15 @@ TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
         QString expected;
     };
     const TileData d = Fixture();
+    // The two link-speed layouts differ in their speed blocks alone.
+    const auto withSpeed = [&](const QString& speed) {
+        return Document(Binding("Medium", Group(speed) + kBlank + medium),
+                        Binding("Wide", Group(speed + kInternet + PublicAddress(33)) + kBlank +
+                                            wideName + kAddress),
+                        Binding("Large", Group(speed + kLock + Security(33)) + kBlank +
+                                             Group(kInternet + PublicAddress(83)) + kBlank +
+                                             largeName + kAddress));
+    };
     // 144 of 300 Mbps is above a third: the excellent image, as the one-rate tile always has.
     const Case cases[] = {
         {"without link speed", LiveTileNotification::WithoutLinkSpeedDocument(d),
@@ -138,19 +147,9 @@ TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
                                        Group(kInternet + PublicAddress(83)) + kBlank + largeName +
                                        kAddress))},
         {"outbound rate only", LiveTileNotification::LinkSpeedOnlyActualDocument(d),
-         Document(Binding("Medium", Group(kExcellent + kOneRate) + kBlank + medium),
-                  Binding("Wide", Group(kExcellent + kOneRate + kInternet + PublicAddress(33)) +
-                                      kBlank + wideName + kAddress),
-                  Binding("Large", Group(kExcellent + kOneRate + kLock + Security(33)) + kBlank +
-                                       Group(kInternet + PublicAddress(83)) + kBlank + largeName +
-                                       kAddress))},
+         withSpeed(kExcellent + kOneRate)},
         {"both rates", LiveTileNotification::LinkSpeedDocument(d),
-         Document(Binding("Medium", Group(kExcellent + kTwoRates) + kBlank + medium),
-                  Binding("Wide", Group(kExcellent + kTwoRates + kInternet + PublicAddress(33)) +
-                                      kBlank + wideName + kAddress),
-                  Binding("Large", Group(kExcellent + kTwoRates + kLock + Security(33)) + kBlank +
-                                       Group(kInternet + PublicAddress(83)) + kBlank + largeName +
-                                       kAddress))},
+         withSpeed(kExcellent + kTwoRates)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.builder;
