@@ -69,6 +69,7 @@ double LiveTileCalculation::MinutesSinceLastRefresh() const {
 }
 
 constexpr const char* kRefreshFailed = "the tile refresh failed";
+constexpr const char* kLocalAddressesUnread = "the tile's local addresses could not be read";
 
 QString LiveTileCalculation::SimulationNotice() const {
     const auto notice = Connectivity::WiFi::WiFiBackendNotice::For(platform_);
@@ -194,20 +195,27 @@ QCoro::Task<> LiveTileCalculation::Refresh(bool isConnectivityTrigger, bool isSu
     }
     data.publicAddress = publicIpAddress;
 
-    // An address that cannot be read leaves the tile's address line empty.
     const Connectivity::WiFi::ConnectedNetworkData local(platform_.networkInformation);
     QCoro::Task<std::optional<Connectivity::WiFi::ConnectedNetworkData::Addresses>> readLocal =
         local.Refresh(profile);
     const auto addresses = co_await std::move(readLocal);
-    if (addresses) {
-        data.firstAddress = (*addresses)[0];
-        data.secondAddress = (*addresses)[1];
+    if (!addresses) {
+        // The adapter's addresses cannot be read: the tile keeps what it shows.
+        platform::LogFailure(platform::lcTile(), QtDebugMsg, kLocalAddressesUnread,
+                             QStringLiteral("the adapter has no address, or none can be read"));
+        co_return;
     }
+    platform::LogRecovered(platform::lcTile(), kLocalAddressesUnread);
+    data.firstAddress = (*addresses)[0];
+    data.secondAddress = (*addresses)[1];
 
     if (profile->NetworkSecuritySettings) {
         data.securityLabel = SimpleNetworkEncryptionTranslator(
             profile->NetworkSecuritySettings->NetworkAuthenticationType,
             profile->NetworkSecuritySettings->NetworkEncryptionType);
+        // Any encryption the platform names counts, also one it cannot tell (Unknown).
+        data.encrypted = profile->NetworkSecuritySettings->NetworkEncryptionType !=
+                         platform::NetworkEncryptionType::None;
     }
 
     const std::shared_ptr<platform::NetworkAdapter> carrier = profile->NetworkAdapter;

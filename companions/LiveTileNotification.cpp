@@ -1,13 +1,20 @@
 #include "companions/LiveTileNotification.h"
 
+#include "platform/BuildConfig.h"
+#include "platform/DataFiles.h"
 #include "platform/LiveTile.h"
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "shell/AppData.h"
+#include "shell/NumberFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Tolvane::Notifications {
 
@@ -51,12 +58,25 @@ TileXmlElement CenteredSubgroup(int weight) {
     return subgroup;
 }
 
-TileXmlElement Group(std::initializer_list<TileXmlElement> subgroups) {
+TileXmlElement ImageBlock(const QString& path, int weight) {
+    TileXmlElement subgroup = CenteredSubgroup(weight);
+    subgroup.Add(Element(QStringLiteral("image")))
+        .Attribute(QStringLiteral("src"), path)
+        .Attribute(QStringLiteral("hint-removeMargin"), QStringLiteral("true"));
+    return subgroup;
+}
+
+TileXmlElement Group(std::vector<TileXmlElement> subgroups) {
     TileXmlElement group = Element(QStringLiteral("group"));
-    for (const TileXmlElement& subgroup : subgroups) {
-        group.Add(subgroup);
-    }
+    group.children = std::move(subgroups);
     return group;
+}
+
+std::vector<TileXmlElement> Joined(std::vector<TileXmlElement> left,
+                                   std::vector<TileXmlElement> right) {
+    left.insert(left.end(), std::make_move_iterator(right.begin()),
+                std::make_move_iterator(right.end()));
+    return left;
 }
 
 TileXmlElement Tile(const std::function<TileXmlElement(TileSize)>& binding, const QString& notice) {
@@ -79,32 +99,38 @@ TileXmlElement Tile(const std::function<TileXmlElement(TileSize)>& binding, cons
     return tile;
 }
 
-// The three network layouts share their shape: only the speed block differs.
-QString NetworkDocument(const TileData& d, const std::optional<TileXmlElement>& speed) {
+using Blocks = std::vector<TileXmlElement>;
+
+// The three network layouts share their shape: a tile with link speeds leads with its speed
+// blocks (the speed image and the rates) where the tile without them shows the internet mark
+// and the public address, or the security.
+QString NetworkDocument(const TileData& d, const std::optional<Blocks>& speed) {
     using N = LiveTileNotification;
+    const auto internet = [&](bool wide) {
+        return Blocks{N::ImageGroup(N::ImageInternetAccess),
+                      N::NetworkPublicIpAddressGroup(d.publicAddress, wide)};
+    };
+    const auto security = [&](bool wide) {
+        return Blocks{N::ImageSmallGroup(d.encrypted),
+                      N::NetworkEncryptionGroup(d.securityLabel, wide)};
+    };
     return ToXml(Tile(
         [&](TileSize size) {
             TileXmlElement binding = Element(QString());
-            const bool large = size == TileSize::Large;
             if (size == TileSize::Medium) {
-                binding.Add(speed
-                                ? Group({*speed})
-                                : Group({N::NetworkPublicIpAddressGroup(d.publicAddress, false)}));
+                binding.Add(Group(speed ? *speed : internet(false)));
                 binding.Add(BlankLine());
                 binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, QString(), false)}));
                 return binding;
             }
-            if (size == TileSize::Wide) {
-                binding.Add(
-                    speed ? Group({*speed, N::NetworkPublicIpAddressGroup(d.publicAddress, false)})
-                          : Group({N::NetworkPublicIpAddressGroup(d.publicAddress, false),
-                                   N::NetworkEncryptionGroup(d.securityLabel, false)}));
+            const bool large = size == TileSize::Large;
+            if (!large) {
+                binding.Add(Group(speed ? Joined(*speed, internet(false))
+                                        : Joined(internet(false), security(false))));
             } else {
-                binding.Add(speed
-                                ? Group({*speed, N::NetworkEncryptionGroup(d.securityLabel, false)})
-                                : Group({N::NetworkEncryptionGroup(d.securityLabel, true)}));
+                binding.Add(Group(speed ? Joined(*speed, security(false)) : security(true)));
                 binding.Add(BlankLine());
-                binding.Add(Group({N::NetworkPublicIpAddressGroup(d.publicAddress, true)}));
+                binding.Add(Group(internet(true)));
             }
             binding.Add(BlankLine());
             binding.Add(Group({N::NetworkNameGroup(d.ssid, d.bssid, d.vendor, large)}));
@@ -118,6 +144,53 @@ QString NetworkDocument(const TileData& d, const std::optional<TileXmlElement>& 
 
 LiveTileNotification::LiveTileNotification(const platform::Platform& platform)
     : platform_(platform), appSettings(platform) {}
+
+QStringList LiveTileNotification::ImageFileNames() {
+    return {QLatin1String(fileLinkSpeedSlow),      QLatin1String(fileLinkSpeedFast),
+            QLatin1String(fileLinkSpeedExcellent), QLatin1String(fileEncryption),
+            QLatin1String(fileEncryptionNone),     QLatin1String(fileInternetAccess),
+            QLatin1String(fileErrorLogo)};
+}
+
+QString LiveTileNotification::ImageDirectory() {
+    static const QString directory = platform::ResolveDataDirectory(
+        platform::RunningBinaryDirectory(),
+        QString::fromUtf8(platform::build::kTileImagesFromBinary),
+        QString::fromUtf8(platform::build::kBuildTileImagesDir), [](const QString& folder) {
+            const QDir dir(folder);
+            const QStringList names = ImageFileNames();
+            return std::all_of(names.begin(), names.end(), [&](const QString& name) {
+                return QFileInfo(dir.filePath(name)).isFile();
+            });
+        });
+    return directory;
+}
+
+QString LiveTileNotification::ImageAddress(const char* fileName) {
+    return platform::LocalFileAddress(ImageDirectory(), QLatin1String(fileName));
+}
+
+QString LiveTileNotification::LinkSpeedImage(const QString& outboundRate,
+                                             const QString& inboundRate) {
+    const NumberFormat format;
+    const double r = format.Read(outboundRate) / format.Read(inboundRate);
+    // The bounds are the decimals, not a third and a sixth; not a number gives the slow image.
+    if (r >= 0.333) {
+        return imageLinkSpeedExcellent;
+    }
+    if (r >= 0.167) {
+        return imageLinkSpeedFast;
+    }
+    return imageLinkSpeedSlow;
+}
+
+TileXmlElement LiveTileNotification::ImageGroup(const QString& imagePath) {
+    return ImageBlock(imagePath, linkspeedIconWeight);
+}
+
+TileXmlElement LiveTileNotification::ImageSmallGroup(bool encrypted) {
+    return ImageBlock(encrypted ? imageEncryption : imageEncryptionNone, encryptionIconWeight);
+}
 
 TileXmlElement LiveTileNotification::NetworkPublicIpAddressGroup(const QString& address,
                                                                  bool wide) {
@@ -172,15 +245,27 @@ TileXmlElement LiveTileNotification::NetworkIpGroup(const QString& firstAddress,
     return subgroup;
 }
 
-TileXmlElement LiveTileNotification::TileVisualError(const QString& message,
+TileXmlElement LiveTileNotification::TileVisualError(const QString& imagePath,
+                                                     const QString& message,
                                                      const QString& notice) {
     return Tile(
         [&](TileSize size) {
             const QString style = size == TileSize::Medium ? QStringLiteral("caption")
                                   : size == TileSize::Wide ? QStringLiteral("body")
                                                            : QStringLiteral("subtitle");
+            // The logo is centred by an empty subgroup on either side.
+            const int side = size == TileSize::Medium ? 1 : size == TileSize::Wide ? 3 : 2;
+            const auto spacer = [side] {
+                TileXmlElement subgroup = Element(QStringLiteral("subgroup"));
+                subgroup.Attribute(QStringLiteral("hint-weight"), QString::number(side));
+                return subgroup;
+            };
+            TileXmlElement logo = Element(QStringLiteral("subgroup"));
+            logo.Attribute(QStringLiteral("hint-weight"), QStringLiteral("2"));
+            logo.Add(Element(QStringLiteral("image"))).Attribute(QStringLiteral("src"), imagePath);
             TileXmlElement binding = Element(QString());
             binding.Attribute(QStringLiteral("hint-textStacking"), QStringLiteral("center"));
+            binding.Add(Group({spacer(), std::move(logo), spacer()}));
             binding.Add(Text(message, style))
                 .Attribute(QStringLiteral("hint-wrap"), QStringLiteral("true"))
                 .Attribute(QStringLiteral("hint-align"), QStringLiteral("center"));
@@ -194,15 +279,18 @@ QString LiveTileNotification::WithoutLinkSpeedDocument(const TileData& data) {
 }
 
 QString LiveTileNotification::LinkSpeedOnlyActualDocument(const TileData& data) {
-    return NetworkDocument(data, NetworkLinkSpeedGroup(data.outboundRate));
+    return NetworkDocument(data, Blocks{ImageGroup(imageLinkSpeedExcellent),
+                                        NetworkLinkSpeedGroup(data.outboundRate)});
 }
 
 QString LiveTileNotification::LinkSpeedDocument(const TileData& data) {
-    return NetworkDocument(data, NetworkLinkSpeedGroup(data.outboundRate, data.inboundRate));
+    return NetworkDocument(data,
+                           Blocks{ImageGroup(LinkSpeedImage(data.outboundRate, data.inboundRate)),
+                                  NetworkLinkSpeedGroup(data.outboundRate, data.inboundRate)});
 }
 
 QString LiveTileNotification::ErrorDocument(const QString& message, const QString& notice) {
-    return ToXml(TileVisualError(message, notice));
+    return ToXml(TileVisualError(imageNoInternet, message, notice));
 }
 
 void LiveTileNotification::UpdateTileWithoutLinkSpeed(const TileData& data) {

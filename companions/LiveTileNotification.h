@@ -5,6 +5,7 @@
 #include "shell/AppSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Tolvane::Notifications {
 
@@ -16,6 +17,7 @@ struct TileData {
     QString firstAddress;  // the local address
     QString secondAddress; // its IPv4 subnet mask
     QString securityLabel;
+    bool encrypted = false; // the connection's encryption type is not None
     QString publicAddress;
     QString outboundRate; // whole Mbps, for the link-speed tiles
     QString inboundRate;  // whole Mbps, for the two-rate tile
@@ -28,8 +30,31 @@ struct TileData {
 // minute, and clears the tile.
 class LiveTileNotification {
 public:
+    static constexpr int linkspeedIconWeight = 17;
     static constexpr int linkspeedTextWeight = 33;
+    static constexpr int encryptionIconWeight = 17;
     static constexpr int encryptionTextWeight = 33;
+
+    // The images the tile shows are files the app ships; the document names them by file
+    // addresses, under the install prefix (or the build tree for a binary run from there).
+    static constexpr const char* fileLinkSpeedSlow = "LinkSpeedSlow.png";
+    static constexpr const char* fileLinkSpeedFast = "LinkSpeedFast.png";
+    static constexpr const char* fileLinkSpeedExcellent = "LinkSpeedExcellent.png";
+    static constexpr const char* fileEncryption = "Encryption.png";
+    static constexpr const char* fileEncryptionNone = "EncryptionNone.png";
+    static constexpr const char* fileInternetAccess = "InternetAccess.png";
+    static constexpr const char* fileErrorLogo = "ErrorLogo.png";
+    static QStringList ImageFileNames();
+    static QString ImageDirectory();
+    static QString ImageAddress(const char* fileName);
+
+    static inline const QString imageLinkSpeedSlow = ImageAddress(fileLinkSpeedSlow);
+    static inline const QString imageLinkSpeedFast = ImageAddress(fileLinkSpeedFast);
+    static inline const QString imageLinkSpeedExcellent = ImageAddress(fileLinkSpeedExcellent);
+    static inline const QString imageEncryption = ImageAddress(fileEncryption);
+    static inline const QString imageEncryptionNone = ImageAddress(fileEncryptionNone);
+    static inline const QString ImageInternetAccess = ImageAddress(fileInternetAccess);
+    static inline const QString imageNoInternet = ImageAddress(fileErrorLogo);
 
     // Uses platform.settings, platform.scheduler and platform.tileUpdater (no tile without it).
     explicit LiveTileNotification(const platform::Platform& platform);
@@ -57,8 +82,13 @@ public:
     static QString LinkSpeedDocument(const TileData& data);
     static QString ErrorDocument(const QString& message, const QString& notice = {});
 
-    // The blocks of a network tile: each is one subgroup. The document carries no images:
-    // nothing on this desktop resolves a package image, and the tray draws its own icon.
+    // The speed image of the two-rate tile for its whole-Mbps rate texts, read back in the
+    // culture they were written in.
+    static QString LinkSpeedImage(const QString& outboundRate, const QString& inboundRate);
+
+    // The blocks of a network tile: each is one subgroup.
+    static TileXmlElement ImageGroup(const QString& imagePath);
+    static TileXmlElement ImageSmallGroup(bool encrypted);
     static TileXmlElement NetworkPublicIpAddressGroup(const QString& address, bool wide);
     static TileXmlElement NetworkEncryptionGroup(const QString& label, bool wide);
     static TileXmlElement NetworkLinkSpeedGroup(const QString& outboundRate,
@@ -68,7 +98,8 @@ public:
                                            const QString& vendor, bool large);
     static TileXmlElement NetworkIpGroup(const QString& firstAddress, const QString& secondAddress);
     // An error tile is told by its bindings, which alone centre their texts.
-    static TileXmlElement TileVisualError(const QString& message, const QString& notice = {});
+    static TileXmlElement TileVisualError(const QString& imagePath, const QString& message,
+                                          const QString& notice = {});
 
 private:
     platform::Platform platform_;

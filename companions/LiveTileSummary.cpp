@@ -1,8 +1,42 @@
 #include "companions/LiveTileSummary.h"
 
+#include "companions/LiveTileNotification.h"
+
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace Tolvane::Notifications {
+
+namespace {
+
+// An image is told by its file name: a document written by another build of the app (the
+// installed one, a checkout's) names the same images under another folder.
+void ReadImage(const QString& address, LiveTileSummary& summary) {
+    using N = LiveTileNotification;
+    using Speed = LiveTileSummary::LinkSpeed;
+    const QString name = QUrl(address).fileName();
+    const struct {
+        const char* file;
+        Speed speed;
+    } speeds[] = {{N::fileLinkSpeedSlow, Speed::Slow},
+                  {N::fileLinkSpeedFast, Speed::Fast},
+                  {N::fileLinkSpeedExcellent, Speed::Excellent}};
+    for (const auto& speed : speeds) {
+        if (name == QLatin1String(speed.file)) {
+            summary.linkSpeed = speed.speed;
+            summary.speedImage = address;
+        }
+    }
+    if (name == QLatin1String(N::fileEncryption) || name == QLatin1String(N::fileEncryptionNone)) {
+        summary.encrypted = name == QLatin1String(N::fileEncryption);
+        summary.securityImage = address;
+    } else if (name == QLatin1String(N::fileInternetAccess)) {
+        summary.internetAccess = true;
+        summary.internetImage = address;
+    }
+}
+
+} // namespace
 
 LiveTileSummary LiveTileSummary::FromDocument(const QString& xml) {
     LiveTileSummary summary;
@@ -17,6 +51,8 @@ LiveTileSummary LiveTileSummary::FromDocument(const QString& xml) {
             if (inWide && reader.attributes().hasAttribute(QLatin1String("hint-textStacking"))) {
                 summary.isError = true;
             }
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("image")) {
+            ReadImage(reader.attributes().value(QLatin1String("src")).toString(), summary);
         } else if (reader.isEndElement() && reader.name() == QLatin1String("binding")) {
             inWide = false;
         } else if (inWide && reader.isStartElement() && reader.name() == QLatin1String("text")) {

@@ -1,5 +1,7 @@
 #include "shell/NumberFormat.h"
 
+#include <limits>
+
 namespace Tolvane {
 
 NumberFormat::NumberFormat(const QLocale& language) : locale_(language) {
@@ -16,6 +18,12 @@ QString NumberFormat::General(double value) const {
 
 QString NumberFormat::Fixed(double value, int decimals) const {
     return locale_.toString(value, 'f', decimals);
+}
+
+double NumberFormat::Read(const QString& text) const {
+    bool ok = false;
+    const double value = locale_.toDouble(text, &ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace Tolvane

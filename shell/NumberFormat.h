@@ -20,6 +20,8 @@ public:
     // Up to 15 significant digits and no fixed decimals: 102.4, -67, 5.18.
     QString General(double value) const;
     QString Fixed(double value, int decimals) const;
+    // A number written as above, read back; not a number (NaN) for a text that is none.
+    double Read(const QString& text) const;
 
     const QLocale& Locale() const { return locale_; }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QUrl>
 #include <algorithm>
 
 namespace Tolvane {
@@ -54,6 +55,7 @@ void LiveTileTray::Refresh() {
     summary_ = shouldShow_ ? Notifications::LiveTileSummary::FromDocument(tile->content)
                            : Notifications::LiveTileSummary{};
     bars_ = signalBars_ ? signalBars_() : std::nullopt;
+    iconImage_ = shouldShow_ ? DrawIcon(bars_, summary_) : QImage();
     if (icon_ == nullptr) {
         return;
     }
@@ -61,24 +63,35 @@ void LiveTileTray::Refresh() {
         icon_->hide();
         return;
     }
-    icon_->setIcon(QIcon(QPixmap::fromImage(DrawIcon(bars_, summary_.isError))));
+    icon_->setIcon(QIcon(QPixmap::fromImage(iconImage_)));
     icon_->setToolTip(summary_.Tooltip());
     icon_->show();
 }
 
-QImage LiveTileTray::DrawIcon(std::optional<int> bars, bool error, int size) {
+QRectF LiveTileTray::ImageCell(int index, int size) {
+    const double gap = size / 24.0;
+    const double left = BarsWidth(size) + gap;
+    const double side = std::min(size - left, size / 3.0);
+    return {left + (size - left - side) / 2.0, index * size / 3.0 + (size / 3.0 - side) / 2.0, side,
+            side};
+}
+
+QImage LiveTileTray::DrawIcon(std::optional<int> bars, const Notifications::LiveTileSummary& tile,
+                              int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QColor ink(0x00, 0x78, 0xD7);
     const QColor hollow(0x80, 0x80, 0x80);
+    const bool error = tile.isError;
     const int filled = error || !bars ? 0 : std::clamp(*bars, 0, 4);
-    const double gap = size / 16.0;
-    const double width = (size - 5 * gap) / 4.0;
+    const double gap = size / 24.0;
+    const double width = (BarsWidth(size) - 5 * gap) / 4.0;
     for (int i = 0; i < 4; ++i) {
         const double height = size * (i + 1) / 4.0 - gap;
-        const QRectF bar(gap + i * (width + gap), size - gap - height + gap, width, height - gap);
+        const QRectF bar(gap + i * (width + gap), size - height, width, height - gap);
         if (i < filled) {
             painter.fillRect(bar, ink);
         } else {
@@ -87,9 +100,24 @@ QImage LiveTileTray::DrawIcon(std::optional<int> bars, bool error, int size) {
         }
     }
     if (error || !bars) {
+        // Above the two short bars, clear of the tall ones.
+        const double start = size * 0.08;
+        const double end = BarsWidth(size) * 0.42;
         painter.setPen(QPen(QColor(0xC4, 0x2B, 0x1C), size / 10.0, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(size * 0.1, size * 0.1), QPointF(size * 0.45, size * 0.45));
-        painter.drawLine(QPointF(size * 0.45, size * 0.1), QPointF(size * 0.1, size * 0.45));
+        painter.drawLine(QPointF(start, start), QPointF(end, end));
+        painter.drawLine(QPointF(end, start), QPointF(start, end));
+    }
+    // The tile's own images; one that cannot be read leaves its place empty.
+    const QString images[] = {tile.internetImage, tile.speedImage, tile.securityImage};
+    for (int i = 0; i < 3; ++i) {
+        const QUrl address(images[i]);
+        if (!address.isLocalFile()) {
+            continue;
+        }
+        const QImage picture(address.toLocalFile());
+        if (!picture.isNull()) {
+            painter.drawImage(ImageCell(i, size), picture);
+        }
     }
     return image;
 }

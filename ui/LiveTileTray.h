@@ -16,7 +16,8 @@ class QSystemTrayIcon;
 namespace Tolvane {
 
 // The live tile on this desktop while the app runs: a tray icon drawn from the connected
-// network's signal, with the tile's texts as its tooltip. Shown while the tile is on and holds
+// network's signal and from what the tile's images say (the internet mark, the speed class and
+// the lock), with the tile's texts as its tooltip. Shown while the tile is on and holds
 // a document that has not expired. Where the desktop has no tray (no StatusNotifier host), the
 // tile is only the file the refresh writes.
 class LiveTileTray final : public QObject {
@@ -32,14 +33,21 @@ public:
     // Reads the tile and the signal again and updates the icon.
     void Refresh();
 
-    // The icon: four bars, the first `bars` filled; an error tile or no signal draws them all
-    // hollow with a cross.
-    static QImage DrawIcon(std::optional<int> bars, bool error, int size = 64);
+    // The icon: four bars, the first `bars` filled, and beside them the tile's own images, one
+    // above the other: the internet mark, the speed image and the lock (closed or open), each
+    // where the tile shows it. An error tile or no signal draws the bars hollow with a cross.
+    static QImage DrawIcon(std::optional<int> bars, const Notifications::LiveTileSummary& tile,
+                           int size = 64);
+    // Where DrawIcon puts the bars and the three images.
+    static double BarsWidth(int size) { return size * 0.6; }
+    static QRectF ImageCell(int index, int size);
 
     // What the tray shows now; for tests and hosts without a tray.
     bool ShouldShow() const { return shouldShow_; }
     const Notifications::LiveTileSummary& Summary() const { return summary_; }
     std::optional<int> Bars() const { return bars_; }
+    // The icon as last drawn, also where there is no tray to show it; null while not shown.
+    const QImage& Icon() const { return iconImage_; }
     bool HasTrayIcon() const { return icon_ != nullptr; }
 
 private:
@@ -51,6 +59,7 @@ private:
     platform::SubscriptionId changedSubscription_ = 0;
     Notifications::LiveTileSummary summary_;
     std::optional<int> bars_;
+    QImage iconImage_;
     bool shouldShow_ = false;
 };
 

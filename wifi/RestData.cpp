@@ -95,14 +95,15 @@ QCoro::Task<QString> RestData::ParsePublicIp() const {
 }
 
 QString RestData::ParsePublicIpReply(const QString& body) {
-    const QString text = body.trimmed();
+    QString text = body.trimmed();
     if (text.contains(u':')) {
         QHostAddress address;
         if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv6Protocol ||
             !address.scopeId().isEmpty()) {
             return {};
         }
-        return address.toString();
+        // Checked, but shown as the service wrote it: the tile's shortening counts its groups.
+        return text;
     }
     // Dotted quad only: the lenient forms a general parser takes ("127.1", "0x7f.0.0.1") are
     // not what an echo service sends, so they are treated as junk.

@@ -45,7 +45,8 @@ public:
     // Reads a vendor reply body. The fields sit in a "result" object when there is one, else at
     // the top level.
     static std::optional<RestItem> ParseVendorReply(const QString& bssid, const QString& body);
-    // The address in a public-IP reply body, or "" when the body is not exactly one address.
+    // The address in a public-IP reply body as the service wrote it (white space around it
+    // left out), or "" when the body is not exactly one address.
     static QString ParsePublicIpReply(const QString& body);
 
     // Six hexadecimal octets joined by ":" (either case).

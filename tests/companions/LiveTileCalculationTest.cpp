@@ -39,9 +39,9 @@ TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
     Tolvane::Notifications::TileData expected = fakes::SampleTileData();
     expected.bssid = QStringLiteral("A4:2B:B0:11:52:7E");
     expected.firstAddress = QStringLiteral("192.168.1.57");
-    // The reply is read as an address and written in its standard form (2001:db8:85a3::8a2e:…)
-    // before the first four groups are dropped.
-    expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":8a2e:370:7334");
+    // The first four groups of the reply as the service wrote it are dropped; its zero groups
+    // are not folded into "::" first.
+    expected.publicAddress = QString(QChar(0x2026)) + QStringLiteral(":0:8a2e:370:7334");
     EXPECT_EQ(rig.LastDocument().toStdString(),
               LiveTileNotification::WithoutLinkSpeedDocument(expected).toStdString());
     const QDateTime stamp = rig.Settings().LastLiveTileRefreshed();
@@ -132,19 +132,58 @@ TEST(LiveTileRefresh, Gates) {
     }
 }
 
+namespace {
+
+// The platform's adapters, with every lookup by id counted and timed.
+class CountingAdapters final : public platform::WiFiAdapters {
+public:
+    CountingAdapters(std::shared_ptr<platform::WiFiAdapters> inner,
+                     std::shared_ptr<platform::Scheduler> scheduler)
+        : inner_(std::move(inner)), scheduler_(std::move(scheduler)) {}
+    QCoro::Task<platform::WiFiAccessStatus> RequestAccessAsync() override {
+        return inner_->RequestAccessAsync();
+    }
+    QCoro::Task<std::vector<platform::DeviceInformation>> FindAllAsync() override {
+        return inner_->FindAllAsync();
+    }
+    QCoro::Task<std::shared_ptr<platform::WiFiAdapter>> FromIdAsync(QString deviceId) override {
+        lookups.push_back(scheduler_->Now());
+        return inner_->FromIdAsync(std::move(deviceId));
+    }
+    std::vector<QDateTime> lookups;
+
+private:
+    std::shared_ptr<platform::WiFiAdapters> inner_;
+    std::shared_ptr<platform::Scheduler> scheduler_;
+};
+
+std::shared_ptr<CountingAdapters> CountLookups(TileRefreshRig& rig) {
+    auto counting = std::make_shared<CountingAdapters>(rig.platform.wifiAdapters, rig.scheduler);
+    rig.platform.wifiAdapters = counting;
+    return counting;
+}
+
+} // namespace
+
 TEST(LiveTileRefresh, AnAdapterThatNeverOpensIsTriedSevenTimesThenReported) {
     TileRefreshRig rig(tiletest::Scenario(), QStringLiteral("sim:gone"));
-    const QDateTime start = rig.scheduler->Now();
+    const std::shared_ptr<CountingAdapters> adapters = CountLookups(rig);
     RunRefresh(rig, false, false);
     EXPECT_EQ(rig.LastDocument(),
               LiveTileNotification::ErrorDocument(QStringLiteral("<MessageBoxNoAdapterTitle>")));
-    EXPECT_GE(start.msecsTo(rig.scheduler->Now()), 6 * 200);
+    // The first attempt and six retries, each 200 ms after the one before.
+    ASSERT_EQ(adapters->lookups.size(), 7u);
+    for (std::size_t i = 1; i < adapters->lookups.size(); ++i) {
+        const qint64 pause = adapters->lookups[i - 1].msecsTo(adapters->lookups[i]);
+        EXPECT_GE(pause, 200) << "retry " << i;
+        EXPECT_LT(pause, 260) << "retry " << i;
+    }
 
     TileRefreshRig suspending(tiletest::Scenario(), QStringLiteral("sim:gone"));
-    const QDateTime before = suspending.scheduler->Now();
+    const std::shared_ptr<CountingAdapters> once = CountLookups(suspending);
     RunRefresh(suspending, false, true);
     EXPECT_TRUE(suspending.tile->sent.empty());
-    EXPECT_LT(before.msecsTo(suspending.scheduler->Now()), 200) << "no retry while suspending";
+    EXPECT_EQ(once->lookups.size(), 1u) << "no retry while suspending";
 }
 
 TEST(LiveTileRefresh, LookupsThatFailOrSayNothingLeaveTheirLinesEmpty) {
@@ -184,18 +223,53 @@ TEST(LiveTileRefresh, LookupsThatFailOrSayNothingLeaveTheirLinesEmpty) {
     }
 }
 
-TEST(LiveTileRefresh, NoBssidNoLookupAndNoAddressAnEmptyLine) {
-    TileRefreshRig rig(tiletest::Scenario(
-        QStringLiteral(R"({"bssid": "A4:2B:B0:11:52:7E", "lanIdentifier": false})")));
+TEST(LiveTileRefresh, NoBssidNoLookup) {
+    TileRefreshRig rig(tiletest::Scenario(QStringLiteral(
+        R"({"bssid": "A4:2B:B0:11:52:7E", "lanIdentifier": false,
+            "addresses": [{"address": "192.168.1.57", "prefix": 24}]})")));
     RunRefresh(rig, false, false);
     const QString xml = rig.LastDocument();
     EXPECT_TRUE(xml.contains(QLatin1String(">&lt;MESSAGEBOXRADIOSTATEUNKNOWNTITLE&gt; (BSSID)<")))
         << xml.toStdString();
     EXPECT_EQ(rig.http->CountOf(QStringLiteral("/api/A4:2B:B0:11:52:7E")), 0);
-    // The scenario gives the connection no address: the address line is there and empty.
-    EXPECT_TRUE(
-        xml.contains(QLatin1String(R"(<text hint-style="captionSubtle" hint-wrap="true"/>)")))
-        << xml.toStdString();
+}
+
+// Without a list of local addresses the refresh ends there: the tile keeps what it shows, and
+// the refresh counts as done.
+TEST(LiveTileRefresh, NoLocalAddressesNoTile) {
+    TileRefreshRig rig(tiletest::Scenario(QStringLiteral(R"({"bssid": "A4:2B:B0:11:52:7E"})")));
+    const QDateTime start = rig.scheduler->Now();
+    RunRefresh(rig, false, false);
+    EXPECT_TRUE(rig.tile->sent.empty());
+    EXPECT_GE(rig.Settings().LastLiveTileRefreshed(), start);
+}
+
+TEST(LiveTileRefresh, AnyEncryptionButNoneCountsAsEncrypted) {
+    struct Case {
+        const char* security;
+        const char* label;
+        const QString& image;
+    };
+    const Case cases[] = {
+        {R"({"auth": "RsnaPsk", "enc": "Ccmp"})", "WPA2", LiveTileNotification::imageEncryption},
+        {R"({"auth": "RsnaPsk", "enc": "Unknown"})", "", LiveTileNotification::imageEncryption},
+        {R"({"auth": "Open80211", "enc": "None"})", "", LiveTileNotification::imageEncryptionNone},
+        {"null", "", LiveTileNotification::imageEncryptionNone},
+    };
+    for (const Case& c : cases) {
+        TileRefreshRig rig(
+            tiletest::Scenario(QStringLiteral(R"({"bssid": "A4:2B:B0:11:52:7E", "security": %1,
+                               "addresses": [{"address": "192.168.1.57", "prefix": 24}]})")
+                                   .arg(QLatin1String(c.security))));
+        RunRefresh(rig, false, false);
+        const QString xml = rig.LastDocument();
+        const QString security =
+            QStringLiteral(
+                R"(<subgroup hint-weight="17" hint-textStacking="center"><image src="%1" hint-removeMargin="true"/></subgroup><subgroup hint-weight="83" hint-textStacking="center"><text hint-style="caption"%2</subgroup>)")
+                .arg(c.image,
+                     *c.label ? QStringLiteral(">%1</text>").arg(c.label) : QStringLiteral("/>"));
+        EXPECT_TRUE(xml.contains(security)) << c.security << ": " << xml.toStdString();
+    }
 }
 
 TEST(LiveTileRefresh, LinkSpeedsChooseTheTile) {

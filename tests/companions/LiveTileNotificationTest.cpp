@@ -3,17 +3,30 @@
 #include "fakes/FakeLiveTile.h"
 #include "fakes/FakePlatform.h"
 #include "shell/AppSettings.h"
+#include "shell/NumberFormat.h"
 
+#include <QImage>
+#include <QSet>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <map>
+#include <numeric>
 
 using Tolvane::Notifications::LiveTileNotification;
 using Tolvane::Notifications::TileData;
 
 namespace {
 
-// The blocks as the tile's readers expect them, written out by hand. The document names no
-// image: nothing here would resolve one.
+// The blocks as the tile's readers expect them, written out by hand.
+QString Image(const QString& address) {
+    return QStringLiteral(
+               R"(<subgroup hint-weight="17" hint-textStacking="center"><image src="%1" hint-removeMargin="true"/></subgroup>)")
+        .arg(address);
+}
+const QString kInternet = Image(LiveTileNotification::ImageInternetAccess);
+const QString kLock = Image(LiveTileNotification::imageEncryption);
+const QString kExcellent = Image(LiveTileNotification::imageLinkSpeedExcellent);
 QString PublicAddress(int weight) {
     return QStringLiteral(
                R"(<subgroup hint-weight="%1" hint-textStacking="center"><text hint-style="caption" hint-wrap="true" hint-maxLines="2">203.0.113.7</text></subgroup>)")
@@ -72,6 +85,36 @@ QStringList ParsedTexts(const QString& xml) {
 
 } // namespace
 
+// Each row of the binding (a group) as the weights of its subgroups; a blank line is an
+// empty row.
+std::vector<std::vector<int>> RowWeights(const QString& xml, const QString& size) {
+    QXmlStreamReader reader(xml);
+    std::vector<std::vector<int>> rows;
+    bool inside = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() == QLatin1String("binding")) {
+                inside = reader.attributes().value(QLatin1String("template")) == size;
+                depth = 0;
+            } else if (inside && depth == 1 &&
+                       (reader.name() == QLatin1String("group") ||
+                        reader.name() == QLatin1String("text"))) {
+                rows.emplace_back();
+            } else if (inside && depth == 2 && reader.name() == QLatin1String("subgroup")) {
+                rows.back().push_back(
+                    reader.attributes().value(QLatin1String("hint-weight")).toInt());
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return rows;
+}
+
 TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
     const QString name = QStringLiteral("00:1A:2B:3C:4D:5E (Maker, DE)");
     const QByteArray vendorLine = name.toUtf8();
@@ -85,48 +128,67 @@ TEST(LiveTileDocument, EachLayoutGivesItsThreeBindingsAndNoSmallOne) {
         QString expected;
     };
     const TileData d = Fixture();
+    // The two link-speed layouts differ in their speed blocks alone.
+    const auto withSpeed = [&](const QString& speed) {
+        return Document(Binding("Medium", Group(speed) + kBlank + medium),
+                        Binding("Wide", Group(speed + kInternet + PublicAddress(33)) + kBlank +
+                                            wideName + kAddress),
+                        Binding("Large", Group(speed + kLock + Security(33)) + kBlank +
+                                             Group(kInternet + PublicAddress(83)) + kBlank +
+                                             largeName + kAddress));
+    };
+    // 144 of 300 Mbps is above a third: the excellent image, as the one-rate tile always has.
     const Case cases[] = {
         {"without link speed", LiveTileNotification::WithoutLinkSpeedDocument(d),
-         Document(Binding("Medium", Group(PublicAddress(33)) + kBlank + medium),
-                  Binding("Wide",
-                          Group(PublicAddress(33) + Security(33)) + kBlank + wideName + kAddress),
-                  Binding("Large", Group(Security(83)) + kBlank + Group(PublicAddress(83)) +
-                                       kBlank + largeName + kAddress))},
+         Document(Binding("Medium", Group(kInternet + PublicAddress(33)) + kBlank + medium),
+                  Binding("Wide", Group(kInternet + PublicAddress(33) + kLock + Security(33)) +
+                                      kBlank + wideName + kAddress),
+                  Binding("Large", Group(kLock + Security(83)) + kBlank +
+                                       Group(kInternet + PublicAddress(83)) + kBlank + largeName +
+                                       kAddress))},
         {"outbound rate only", LiveTileNotification::LinkSpeedOnlyActualDocument(d),
-         Document(
-             Binding("Medium", Group(kOneRate) + kBlank + medium),
-             Binding("Wide", Group(kOneRate + PublicAddress(33)) + kBlank + wideName + kAddress),
-             Binding("Large", Group(kOneRate + Security(33)) + kBlank + Group(PublicAddress(83)) +
-                                  kBlank + largeName + kAddress))},
+         withSpeed(kExcellent + kOneRate)},
         {"both rates", LiveTileNotification::LinkSpeedDocument(d),
-         Document(
-             Binding("Medium", Group(kTwoRates) + kBlank + medium),
-             Binding("Wide", Group(kTwoRates + PublicAddress(33)) + kBlank + wideName + kAddress),
-             Binding("Large", Group(kTwoRates + Security(33)) + kBlank + Group(PublicAddress(83)) +
-                                  kBlank + largeName + kAddress))},
+         withSpeed(kExcellent + kTwoRates)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.builder;
         EXPECT_FALSE(c.actual.contains(QLatin1String("TileSmall"))) << c.builder;
+        // Every row of weighted blocks fills a wide or large tile; the medium tile's row is half.
+        for (const char* size : {"TileMedium", "TileWide", "TileLarge"}) {
+            const auto rows = RowWeights(c.actual, QLatin1String(size));
+            ASSERT_FALSE(rows.empty()) << c.builder << " " << size;
+            for (const std::vector<int>& row : rows) {
+                const int sum = std::accumulate(row.begin(), row.end(), 0);
+                if (sum != 0) {
+                    EXPECT_EQ(sum, size == std::string("TileMedium") ? 50 : 100)
+                        << c.builder << " " << size;
+                }
+            }
+        }
     }
     // The stored copy is compared as text: the same content must give the same text.
     EXPECT_EQ(LiveTileNotification::LinkSpeedDocument(d),
               LiveTileNotification::LinkSpeedDocument(Fixture()));
 }
 
-TEST(LiveTileDocument, ErrorTileCentresTheMessageBySize) {
-    const auto binding = [&](const char* size, const char* style) {
+TEST(LiveTileDocument, ErrorTileCentresTheLogoAndTheMessageBySize) {
+    const auto binding = [&](const char* size, int side, const char* style) {
         return Binding(
             size,
             QStringLiteral(
-                R"(<text hint-style="%1" hint-wrap="true" hint-align="center">No internet access</text>)")
-                .arg(QLatin1String(style)),
+                R"(<group><subgroup hint-weight="%1"/><subgroup hint-weight="2"><image src="%2"/></subgroup><subgroup hint-weight="%1"/></group>)")
+                    .arg(side)
+                    .arg(LiveTileNotification::imageNoInternet) +
+                QStringLiteral(
+                    R"(<text hint-style="%1" hint-wrap="true" hint-align="center">No internet access</text>)")
+                    .arg(QLatin1String(style)),
             R"( hint-textStacking="center")");
     };
     EXPECT_EQ(
         LiveTileNotification::ErrorDocument(QStringLiteral("No internet access")).toStdString(),
-        Document(binding("Medium", "caption"), binding("Wide", "body"),
-                 binding("Large", "subtitle"))
+        Document(binding("Medium", 1, "caption"), binding("Wide", 3, "body"),
+                 binding("Large", 2, "subtitle"))
             .toStdString());
 }
 
@@ -184,6 +246,106 @@ TEST(LiveTileDocument, Variations) {
     const QString xml = LiveTileNotification::WithoutLinkSpeedDocument(Fixture());
     const QString medium = xml.left(xml.indexOf(QLatin1String("TileWide")));
     EXPECT_FALSE(medium.contains(QLatin1String("Maker")));
+}
+
+namespace {
+
+// The image addresses of every binding, in document order, keyed by the binding's template.
+std::map<QString, QStringList> ImagesBySize(const QString& xml) {
+    std::map<QString, QStringList> images;
+    QXmlStreamReader reader(xml);
+    QString size;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) {
+            continue;
+        }
+        if (reader.name() == QLatin1String("binding")) {
+            size = reader.attributes().value(QLatin1String("template")).toString();
+            images[size];
+        } else if (reader.name() == QLatin1String("image")) {
+            images[size].push_back(reader.attributes().value(QLatin1String("src")).toString());
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return images;
+}
+
+} // namespace
+
+TEST(LiveTileDocument, TheSpeedImageFollowsTheRatioOfTheRateTexts) {
+    const struct {
+        const char* outbound;
+        const char* inbound;
+        const QString& image;
+    } cases[] = {
+        {"333", "1000", LiveTileNotification::imageLinkSpeedExcellent}, // exactly 0.333
+        {"332", "1000", LiveTileNotification::imageLinkSpeedFast},
+        {"167", "1000", LiveTileNotification::imageLinkSpeedFast}, // exactly 0.167
+        {"166", "1000", LiveTileNotification::imageLinkSpeedSlow},
+        {"50", "300", LiveTileNotification::imageLinkSpeedSlow}, // a sixth is below 0.167
+        {"0", "300", LiveTileNotification::imageLinkSpeedSlow},  // 0 Mbps outbound
+        {"0", "0", LiveTileNotification::imageLinkSpeedSlow},    // not a number
+        {"1201", "2402", LiveTileNotification::imageLinkSpeedExcellent},
+    };
+    for (const auto& c : cases) {
+        TileData data = Fixture();
+        data.outboundRate = QLatin1String(c.outbound);
+        data.inboundRate = QLatin1String(c.inbound);
+        // The image stands first in the top row of every size.
+        for (const auto& [size, images] :
+             ImagesBySize(LiveTileNotification::LinkSpeedDocument(data))) {
+            EXPECT_EQ(images.value(0), c.image)
+                << c.outbound << "/" << c.inbound << " " << size.toStdString();
+        }
+    }
+    // The texts are read back in the culture that wrote them, native digits included.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Bengali, QLocale::Bangladesh));
+    const QString outbound = Tolvane::NumberFormat().Whole(167);
+    const QString inbound = Tolvane::NumberFormat().Whole(1000);
+    const QString image = LiveTileNotification::LinkSpeedImage(outbound, inbound);
+    QLocale::setDefault(previous);
+    EXPECT_NE(outbound, QStringLiteral("167")) << "Bengali writes its own digits";
+    EXPECT_EQ(image, LiveTileNotification::imageLinkSpeedFast);
+}
+
+TEST(LiveTileDocument, EveryImageTheDocumentsNameIsAShippedFile) {
+    TileData open = Fixture();
+    open.encrypted = false;
+    TileData slow = Fixture();
+    slow.outboundRate = QStringLiteral("0");
+    TileData fast = Fixture();
+    fast.outboundRate = QStringLiteral("60");
+    const QString documents[] = {
+        LiveTileNotification::WithoutLinkSpeedDocument(Fixture()),
+        LiveTileNotification::WithoutLinkSpeedDocument(open),
+        LiveTileNotification::LinkSpeedOnlyActualDocument(Fixture()),
+        LiveTileNotification::LinkSpeedDocument(slow),
+        LiveTileNotification::LinkSpeedDocument(fast),
+        LiveTileNotification::LinkSpeedDocument(Fixture()),
+        LiveTileNotification::ErrorDocument(QStringLiteral("x")),
+    };
+    QSet<QString> named;
+    for (const QString& xml : documents) {
+        const auto images = ImagesBySize(xml);
+        ASSERT_EQ(images.size(), 3u);
+        for (const auto& [size, addresses] : images) {
+            EXPECT_FALSE(addresses.isEmpty()) << size.toStdString() << " shows no image";
+            for (const QString& address : addresses) {
+                named.insert(address);
+                const QUrl url(address, QUrl::StrictMode);
+                ASSERT_TRUE(url.isLocalFile()) << address.toStdString();
+                const QImage image(url.toLocalFile());
+                EXPECT_FALSE(image.isNull()) << address.toStdString() << " is no readable image";
+            }
+        }
+    }
+    // Between them the documents name all seven images, the open lock for an open network.
+    EXPECT_EQ(named.size(), 7);
+    EXPECT_TRUE(ImagesBySize(LiveTileNotification::WithoutLinkSpeedDocument(open))
+                    .at(QStringLiteral("TileLarge"))
+                    .contains(LiveTileNotification::imageEncryptionNone));
 }
 
 TEST(LiveTileDocument, HostileSsidsGiveWellFormedDocumentsWithTheirText) {

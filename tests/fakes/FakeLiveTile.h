@@ -19,6 +19,7 @@ inline Tolvane::Notifications::TileData SampleTileData() {
     data.firstAddress = QStringLiteral("192.168.1.5");
     data.secondAddress = QStringLiteral("255.255.255.0");
     data.securityLabel = QStringLiteral("WPA2");
+    data.encrypted = true;
     data.publicAddress = QStringLiteral("203.0.113.7");
     data.outboundRate = QStringLiteral("144");
     data.inboundRate = QStringLiteral("300");

@@ -4,7 +4,9 @@ entry and the metainfo checked by their validators, every file they (and the tim
 the help pages) name present, the icons of the sizes their folders say, and the installed
 binary, moved to another prefix with the source tree hidden (where the machine can make a mount
 namespace), started under Xvfb in German: its window is found by the desktop entry's WM class
-and a grab of it reads in German.
+and a grab of it reads in German. Before and after that start a background refresh of the live
+tile runs from the moved copy: the error tile of a fresh start and then the network tile name
+images that are the moved copy's own files, in all three sizes.
 
     install_test.py BUILD_DIR SOURCE_DIR APP_ID GRAB.png
 """
@@ -19,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 import xml.etree.ElementTree as ElementTree
 
 from checks import check, failures, finish
@@ -155,6 +158,45 @@ def check_help(root):
           "the copyright file does not name both licences")
 
 
+TILE_IMAGES = ("LinkSpeedSlow.png", "LinkSpeedFast.png", "LinkSpeedExcellent.png",
+               "Encryption.png", "EncryptionNone.png", "InternetAccess.png", "ErrorLogo.png")
+
+
+def check_tile_images(root):
+    for image in TILE_IMAGES:
+        path = os.path.join(root, "share/tolvane/livetile", image)
+        check(os.path.isfile(path) and png_size(path) is not None,
+              "the tile image %s is not installed as a PNG" % image)
+
+
+def check_tile(prefix, env, wrapper, expected_image):
+    """One background refresh of the moved copy; every image its tile names is a file of the
+    moved copy, each size names one, and among them is expected_image."""
+    result = run(wrapper + ["tolvane", "--background-task", "LiveTileTimeTrigger"], env=env,
+                 cwd=env["HOME"], timeout=60)
+    check(result.returncode == 0, "the background task failed: " + result.stderr)
+    path = os.path.join(env["XDG_STATE_HOME"], "tolvane/tile.xml")
+    if not check(os.path.isfile(path), "the background task wrote no tile"):
+        return
+    bindings = ElementTree.parse(path).getroot().findall("visual/binding")
+    check([b.get("template") for b in bindings] == ["TileMedium", "TileWide", "TileLarge"],
+          "the tile's bindings are %s" % [b.get("template") for b in bindings])
+    named = set()
+    folder = os.path.join(prefix, "share/tolvane/livetile")
+    for binding in bindings:
+        sources = [image.get("src") for image in binding.iter("image")]
+        check(sources, "the %s binding shows no image" % binding.get("template"))
+        for source in sources:
+            address = urllib.parse.urlparse(source)
+            file = urllib.parse.unquote(address.path)
+            check(address.scheme == "file" and os.path.dirname(file) == folder,
+                  "%s is not an image of the moved copy" % source)
+            check(os.path.isfile(file) and png_size(file) is not None,
+                  "%s names no PNG file" % source)
+            named.add(os.path.basename(file))
+    check(expected_image in named, "the tile names %s, not %s" % (sorted(named), expected_image))
+
+
 def hiding(folders):
     """The command prefix that runs a program with these folders covered by empty ones."""
     mounts = " && ".join('mount -t tmpfs tmpfs "%s"' % f for f in folders)
@@ -199,6 +241,9 @@ def run_installed(root, source, build, picture):
            "LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
     # A sanitizer build's binary keeps the suite's sanitizer settings.
     env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
+    # Fresh settings name no adapter yet: the refresh gives the error tile.
+    check_tile(prefix, env, wrapper, "ErrorLogo.png")
+    started = False
     app = subprocess.Popen(wrapper + ["tolvane"], env=env, cwd=home,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -211,6 +256,7 @@ def run_installed(root, source, build, picture):
             time.sleep(0.3)
         if not check(window, "no window of class tolvane appeared"):
             return
+        started = True
         run(["xdotool", "windowsize", window[0], "800", "760"], env=env)
         run(["xdotool", "windowmove", window[0], "0", "0"], env=env)
         text = ""
@@ -234,6 +280,9 @@ def run_installed(root, source, build, picture):
         except subprocess.TimeoutExpired:
             app.kill()
             _, errors = app.communicate()
+        if started:
+            # The app chose the simulated adapter: the tile is the connected network's.
+            check_tile(prefix, env, wrapper, "InternetAccess.png")
         xvfb.terminate()
         xvfb.wait()
         if failures:
@@ -254,11 +303,12 @@ def main():
         check_metainfo(root, app_id)
         check_units(root, prefix)
         check_help(root)
+        check_tile_images(root)
         run_installed(root, source, build, picture)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    finish("install", "installed into a DESTDIR, validated, moved and started in German; grab in "
-           + picture)
+    finish("install", "installed into a DESTDIR, validated, moved and started in German, its tile's "
+           "images resolved; grab in " + picture)
 
 
 if __name__ == "__main__":

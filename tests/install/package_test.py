@@ -40,6 +40,7 @@ def main():
                      "/usr/share/icons/hicolor/48x48/apps/%s.png" % app_id,
                      "/usr/share/metainfo/%s.metainfo.xml" % app_id,
                      "/usr/share/tolvane/help/index.html",
+                     "/usr/share/tolvane/livetile/ErrorLogo.png",
                      "/usr/lib/systemd/user/tolvane-live-tile.timer",
                      "/usr/share/doc/tolvane/copyright"]:
             check(path in listed, "the package holds no " + path)

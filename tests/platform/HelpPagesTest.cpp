@@ -7,7 +7,7 @@
 namespace {
 
 using platform::HelpPageAddress;
-using platform::ResolveHelpDirectory;
+using platform::ResolveDataDirectory;
 
 // The installed pages win over the checkout's; with neither, the installed place is named.
 TEST(HelpPagesTest, PagesAreReadFromTheInstallTreeBeforeTheCheckout) {
@@ -27,7 +27,7 @@ TEST(HelpPagesTest, PagesAreReadFromTheInstallTreeBeforeTheCheckout) {
     };
     for (const auto& c : cases) {
         const QString folder =
-            ResolveHelpDirectory(c.binaryDir, QStringLiteral("../share/tolvane/help"), checkout,
+            ResolveDataDirectory(c.binaryDir, QStringLiteral("../share/tolvane/help"), checkout,
                                  [&](const QString& dir) { return c.withPages.contains(dir); });
         EXPECT_EQ(folder, c.expected) << c.name;
     }

@@ -85,7 +85,7 @@ TEST(RestDataParseTest, PublicIpReplies) {
         {RealReply("ip-05"), "203.0.113.7"},
         {RealReply("ip-03"), "98.207.254.136"},
         {" 198.51.100.20\r\n", "198.51.100.20"},
-        {"2A00:1450:400F:80D:0:0:0:200E\n", "2a00:1450:400f:80d::200e"},
+        {"2A00:1450:400F:80D:0:0:0:200E\n", "2A00:1450:400F:80D:0:0:0:200E"},
         {RealReply("ip-01"), ""}, // JSON, not the plain-text form asked for
         {"<html>502 Bad Gateway</html>", ""},
         {"1.2.3", ""},
