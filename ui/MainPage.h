@@ -927,6 +927,9 @@ public:
     // A key pressed anywhere in the window, or a gamepad button. Escape and the desktop's back
     // gestures are the back request; a key that runs a shortcut is marked handled.
     void MainPage_KeyDown(platform::ui::KeyRoutedEventArgs& args);
+    // A gamepad button: an engaged area takes B first; then the shortcuts; what they leave, the
+    // focus tables and the window's focus order take.
+    void Gamepad_ButtonPressed(platform::VirtualKey button);
     struct BackRequestedEventArgs {
         bool Handled = false;
     };

@@ -185,6 +185,34 @@ void MainPage::MainPage_KeyDown(platform::ui::KeyRoutedEventArgs& args) {
     }
 }
 
+void MainPage::Gamepad_ButtonPressed(platform::VirtualKey button) {
+    if (button == platform::VirtualKey::GamepadB) {
+        for (platform::ui::ScrollViewer* area :
+             {ScrollViewerNetworks, ScrollViewerAnalyze, testSV}) {
+            if (area->IsFocusEngaged()) {
+                area->RemoveFocusEngagement();
+                return;
+            }
+        }
+    }
+    platform::ui::KeyRoutedEventArgs e;
+    e.Key = button;
+    MainPage_KeyDown(e);
+    if (e.Handled) {
+        return;
+    }
+    const bool direction = platform::ui::FocusNavigationDirectionOf(button).has_value();
+    if (direction) {
+        platform::ui::FrameworkElement* focused = Names().FocusedElement();
+        if (focused != nullptr && focused->MoveFocus(button)) {
+            return;
+        }
+    }
+    if (direction || button == platform::VirtualKey::GamepadA) {
+        Window().RequestGamepadNavigation(button);
+    }
+}
+
 bool MainPage::RaiseBackRequested() {
     BackRequestedEventArgs args;
     BackRequested.Raise(args);

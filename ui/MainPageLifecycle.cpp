@@ -86,9 +86,7 @@ void MainPage::ConstructPageState() {
                 if (platform_.dialogTracker && platform_.dialogTracker->IsShowing()) {
                     return;
                 }
-                platform::ui::KeyRoutedEventArgs e;
-                e.Key = key;
-                MainPage_KeyDown(e);
+                Gamepad_ButtonPressed(key);
             });
         unsubscribe_.list.emplace_back(
             [gamepads, pressed] { gamepads->ButtonPressed.Unsubscribe(pressed); });

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QResizeEvent>
@@ -31,6 +32,37 @@ bool OnlySoftwareOpenGl() {
     return std::none_of(nodes.begin(), nodes.end(), [](const QFileInfo& node) {
         return node.exists() && node.isReadable() && node.isWritable();
     });
+}
+
+// The nearest scrolling area around `item` that the gamepad must engage to get into, or whose
+// engagement holds it; null: none.
+QQuickItem* EngagementArea(QQuickItem* item, const char* property) {
+    for (QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (p->property(property).toBool()) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the item lies in a pop-up (a menu, a combo box's list): there the pad works the
+// pop-up's own keys.
+bool InPopup(const QQuickItem* item) {
+    for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+        if (p->inherits("QQuickOverlay")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A key press and release, to the window (as typed: the page's shortcuts, then the focused
+// control and the items around it) or to one item alone.
+void SendKey(QObject& target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &release);
 }
 
 } // namespace
@@ -60,6 +92,62 @@ MainPageView::MainPageView(MainPage& page, std::shared_ptr<const platform::Strin
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setMinimumSize(QSize(360, 480));
     view_->installEventFilter(this);
+    connect(&page_.Window(), &platform::ui::CoreWindow::GamepadNavigationRequested, this,
+            &MainPageView::NavigateByGamepad);
+}
+
+void MainPageView::NavigateByGamepad(platform::VirtualKey button) {
+    QQuickItem* focused = view_->activeFocusItem();
+    if (button == platform::VirtualKey::GamepadA) {
+        QQuickItem* area = EngagementArea(focused, "engagementRequired");
+        if (area != nullptr && area->property("engagementStop").value<QQuickItem*>() == focused) {
+            QMetaObject::invokeMethod(area, "engage");
+        } else if (focused != nullptr) {
+            SendKey(*view_, Qt::Key_Space);
+        }
+        return;
+    }
+    const auto direction = platform::ui::FocusNavigationDirectionOf(button);
+    if (!direction) {
+        return;
+    }
+    using Direction = platform::ui::FocusNavigationDirection;
+    const Qt::Key arrow = *direction == Direction::Up     ? Qt::Key_Up
+                          : *direction == Direction::Down ? Qt::Key_Down
+                          : *direction == Direction::Left ? Qt::Key_Left
+                                                          : Qt::Key_Right;
+    // Inside an engaged area the arrow goes to the focused control alone: what it does not use
+    // must not reach the page around it (the tabs' own arrows), the focus stays inside.
+    if (EngagementArea(focused, "focusEngaged") != nullptr) {
+        SendKey(*focused, arrow);
+        return;
+    }
+    if (InPopup(focused)) {
+        SendKey(*view_, arrow);
+        return;
+    }
+    // Down and right go on in the focus order, up and left back; an area that must be engaged is
+    // met as its one stop.
+    const bool forward = *direction == Direction::Down || *direction == Direction::Right;
+    QQuickItem* from = focused != nullptr ? focused : view_->contentItem();
+    QQuickItem* next = from;
+    for (int guard = 0; guard < 1000; ++guard) {
+        next = next->nextItemInFocusChain(forward);
+        if (next == nullptr || next == from) {
+            return;
+        }
+        if (QQuickItem* area = EngagementArea(next, "engagementRequired")) {
+            if (area->isAncestorOf(from)) {
+                continue; // leaving the area from its stop
+            }
+            next = area->property("engagementStop").value<QQuickItem*>();
+            if (next == nullptr) {
+                return;
+            }
+        }
+        next->forceActiveFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 MainPageView::~MainPageView() {

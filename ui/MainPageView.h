@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VirtualKey.h"
+
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -42,6 +44,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void NavigateByGamepad(platform::VirtualKey button);
 
 private:
     MainPage& page_;

@@ -24,6 +24,20 @@ void Hyperlink::SetNeighbour(QPointer<FrameworkElement>& slot, FrameworkElement*
     emit XYFocusChanged();
 }
 
+FrameworkElement* Hyperlink::FocusNeighbour(ui::FocusNavigationDirection direction) const {
+    switch (direction) {
+    case ui::FocusNavigationDirection::Up:
+        return up_;
+    case ui::FocusNavigationDirection::Down:
+        return down_;
+    case ui::FocusNavigationDirection::Left:
+        return left_;
+    case ui::FocusNavigationDirection::Right:
+        return right_;
+    }
+    return nullptr;
+}
+
 void Hyperlink::SetXYFocusUp(FrameworkElement* value) {
     SetNeighbour(up_, value);
 }

@@ -52,6 +52,9 @@ public:
 signals:
     void XYFocusChanged();
 
+protected:
+    FrameworkElement* FocusNeighbour(ui::FocusNavigationDirection direction) const override;
+
 private:
     void SetNeighbour(QPointer<FrameworkElement>& slot, FrameworkElement* value);
 

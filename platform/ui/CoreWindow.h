@@ -22,8 +22,16 @@ public:
     bool ReportKeyDown(int qtKey, int qtModifiers);
     void ReportSize(double width, double height);
 
+    // A gamepad button the page left to the window: the pad moves the focus on to the next
+    // control in its direction (or acts as the arrow keys inside an engaged area or an open
+    // menu), A presses the control that has the focus.
+    void RequestGamepadNavigation(platform::VirtualKey button) {
+        emit GamepadNavigationRequested(button);
+    }
+
 signals:
     void KeyDown(platform::ui::KeyRoutedEventArgs* e);
+    void GamepadNavigationRequested(platform::VirtualKey button);
     void SizeChanged();
 
 private:

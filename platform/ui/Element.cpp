@@ -95,8 +95,48 @@ bool FrameworkElement::Focus(ui::FocusState reason) {
     if (reason == ui::FocusState::Unfocused || !CanTakeFocus()) {
         return false;
     }
-    emit FocusRequested();
+    emit FocusRequested(reason == ui::FocusState::Keyboard);
     return true;
+}
+
+std::optional<FocusNavigationDirection> FocusNavigationDirectionOf(platform::VirtualKey key) {
+    using platform::VirtualKey;
+    switch (key) {
+    case VirtualKey::Up:
+    case VirtualKey::GamepadDPadUp:
+    case VirtualKey::NavigationUp:
+        return FocusNavigationDirection::Up;
+    case VirtualKey::Down:
+    case VirtualKey::GamepadDPadDown:
+    case VirtualKey::NavigationDown:
+        return FocusNavigationDirection::Down;
+    case VirtualKey::Left:
+    case VirtualKey::GamepadDPadLeft:
+    case VirtualKey::NavigationLeft:
+        return FocusNavigationDirection::Left;
+    case VirtualKey::Right:
+    case VirtualKey::GamepadDPadRight:
+    case VirtualKey::NavigationRight:
+        return FocusNavigationDirection::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool FrameworkElement::MoveFocus(platform::VirtualKey key) {
+    const std::optional<FocusNavigationDirection> direction = FocusNavigationDirectionOf(key);
+    FrameworkElement* neighbour = direction ? FocusNeighbour(*direction) : nullptr;
+    if (neighbour == nullptr) {
+        return false;
+    }
+    if (neighbour != this) {
+        neighbour->Focus(ui::FocusState::Keyboard);
+    }
+    return true;
+}
+
+bool FrameworkElement::ReportArrowKey(int qtKey) {
+    return MoveFocus(platform::VirtualKeyFromQtKey(qtKey, Qt::NoModifier));
 }
 
 void FrameworkElement::SetAttachedFlyout(MenuFlyout* flyout) {

@@ -7,10 +7,15 @@
 #include <QString>
 #include <QVariant>
 #include <QVector4D>
+#include <optional>
 
 namespace platform::ui {
 
 class MenuFlyout;
+
+// The direction an arrow key, a direction of the gamepad's pad or a navigation key points to;
+// nothing for any other key.
+std::optional<FocusNavigationDirection> FocusNavigationDirectionOf(platform::VirtualKey key);
 
 // The root of every element kind. An element is plain state that the page code reads and
 // writes; the renderer (QML) finds it by its name and shows it. Setting a property to the value
@@ -90,6 +95,11 @@ public:
     // (collapsed, or a control that is disabled).
     bool Focus(ui::FocusState reason);
 
+    // Moves the keyboard focus as this element's focus neighbour for the key's direction says
+    // (a neighbour that is the element itself keeps the focus here). False when the key is no
+    // direction or the element names no neighbour for it: the default order then applies.
+    bool MoveFocus(platform::VirtualKey key);
+
     // A menu attached to the element, shown on request.
     MenuFlyout* AttachedFlyout() const;
     void SetAttachedFlyout(MenuFlyout* flyout);
@@ -102,6 +112,8 @@ public:
     Q_INVOKABLE void ReportPointerExited();
     // A key pressed while the element has the focus; returns whether a handler handled it.
     Q_INVOKABLE bool ReportKeyDown(int qtKey, int qtModifiers);
+    // An arrow key pressed while the element has the focus: MoveFocus for the key.
+    Q_INVOKABLE bool ReportArrowKey(int qtKey);
 
     int VisibilityForView() const { return static_cast<int>(visibility_); }
     QVector4D MarginForView() const { return ToView(margin_); }
@@ -122,8 +134,9 @@ signals:
     void ActualSizeChanged();
     void FocusStateChanged();
     void AttachedFlyoutChanged();
-    // Asks the renderer to give this element the keyboard focus.
-    void FocusRequested();
+    // Asks the renderer to give this element the keyboard focus; byKeyboard when it moves there
+    // for a key, so that it is framed as the keyboard's focus is.
+    void FocusRequested(bool byKeyboard);
 
     // Events.
     void Tapped(platform::ui::TappedRoutedEventArgs* e);
@@ -134,6 +147,10 @@ signals:
     void KeyDown(platform::ui::KeyRoutedEventArgs* e);
 
 protected:
+    // The element the focus moves to for this direction; null: none named.
+    virtual FrameworkElement* FocusNeighbour(ui::FocusNavigationDirection /*direction*/) const {
+        return nullptr;
+    }
     // Whether the element can take the focus now; controls add their enabled state.
     virtual bool CanTakeFocus() const { return IsVisible(); }
     // Whether the element takes user input now; input reported by the renderer is dropped

@@ -27,6 +27,16 @@ Element* NameScope::FindName(const QString& name) const {
     return elements_.value(name).data();
 }
 
+FrameworkElement* NameScope::FocusedElement() const {
+    for (const QPointer<Element>& element : elements_) {
+        auto* framework = qobject_cast<FrameworkElement*>(element.data());
+        if (framework != nullptr && framework->FocusState() != FocusState::Unfocused) {
+            return framework;
+        }
+    }
+    return nullptr;
+}
+
 QObject* NameScope::find(const QString& name) const {
     return FindName(name);
 }

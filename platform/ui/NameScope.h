@@ -9,6 +9,7 @@
 namespace platform::ui {
 
 class Element;
+class FrameworkElement;
 
 // The named elements of one page, by name. The renderer finds the element it shows here; a
 // name is given to one element only.
@@ -22,6 +23,8 @@ public:
     bool Register(Element* element);
     Element* FindName(const QString& name) const;
     QStringList Names() const { return elements_.keys(); }
+    // The element that has the keyboard focus, as its renderer reported it; null: none.
+    FrameworkElement* FocusedElement() const;
 
     // For the renderer: the element of that name, or null.
     Q_INVOKABLE QObject* find(const QString& name) const;

@@ -93,6 +93,26 @@ bool ScrollViewer::ChangeView(std::optional<double> horizontalOffset,
     return true;
 }
 
+void ScrollViewer::SetIsFocusEngagementEnabled(bool value) {
+    if (isFocusEngagementEnabled_ == value) {
+        return;
+    }
+    isFocusEngagementEnabled_ = value;
+    if (!value) {
+        ReportFocusEngaged(false);
+    }
+    emit IsFocusEngagementEnabledChanged();
+}
+
+void ScrollViewer::ReportFocusEngaged(bool engaged) {
+    engaged = engaged && isFocusEngagementEnabled_;
+    if (isFocusEngaged_ == engaged) {
+        return;
+    }
+    isFocusEngaged_ = engaged;
+    emit IsFocusEngagedChanged();
+}
+
 void ScrollViewer::ReportOffsets(double horizontal, double vertical) {
     horizontal = std::isfinite(horizontal) ? horizontal : 0.0;
     vertical = std::isfinite(vertical) ? vertical : 0.0;

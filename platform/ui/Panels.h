@@ -104,10 +104,18 @@ private:
 };
 
 // A scrolling area. The offsets are the renderer's; ChangeView asks it to scroll.
+//
+// With focus engagement on, the gamepad reaches the area as one stop and passes it by; its A
+// button engages the area (the focus goes to the first control inside it, where the pad then
+// acts as the arrow keys do, and it stays inside), B disengages it (the focus goes back to the
+// area's stop). The keyboard is not held up by it: Tab reaches the controls inside directly.
 class ScrollViewer : public Control {
     Q_OBJECT
     Q_PROPERTY(double VerticalOffset READ VerticalOffset NOTIFY OffsetsChanged)
     Q_PROPERTY(double HorizontalOffset READ HorizontalOffset NOTIFY OffsetsChanged)
+    Q_PROPERTY(bool IsFocusEngagementEnabled READ IsFocusEngagementEnabled NOTIFY
+                   IsFocusEngagementEnabledChanged)
+    Q_PROPERTY(bool IsFocusEngaged READ IsFocusEngaged NOTIFY IsFocusEngagedChanged)
 
 public:
     explicit ScrollViewer(QObject* parent = nullptr);
@@ -120,12 +128,20 @@ public:
                     std::optional<float> zoomFactor = std::nullopt);
 
     bool IsFocusEngagementEnabled() const { return isFocusEngagementEnabled_; }
-    void SetIsFocusEngagementEnabled(bool value) { isFocusEngagementEnabled_ = value; }
+    // Switching it off also ends an engagement.
+    void SetIsFocusEngagementEnabled(bool value);
+    bool IsFocusEngaged() const { return isFocusEngaged_; }
+    // Ends an engagement: the renderer gives the focus back to the area's stop.
+    void RemoveFocusEngagement() { ReportFocusEngaged(false); }
 
     Q_INVOKABLE void ReportOffsets(double horizontal, double vertical);
+    // The user engaged the area (dropped while engagement is off), or the focus left it.
+    Q_INVOKABLE void ReportFocusEngaged(bool engaged);
 
 signals:
     void OffsetsChanged();
+    void IsFocusEngagementEnabledChanged();
+    void IsFocusEngagedChanged();
     // To the renderer: scroll to these offsets (NaN: keep that one).
     void ViewChangeRequested(double horizontal, double vertical);
 
@@ -133,6 +149,7 @@ private:
     double verticalOffset_ = 0.0;
     double horizontalOffset_ = 0.0;
     bool isFocusEngagementEnabled_ = false;
+    bool isFocusEngaged_ = false;
 };
 
 // A side pane over the page. PaneClosed tells every close, by the page or by the user.

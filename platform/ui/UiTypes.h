@@ -61,6 +61,9 @@ struct PointerRoutedEventArgs {
     bool Handled = false;
 };
 
+// Where a directional key moves the keyboard focus.
+enum class FocusNavigationDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
 struct KeyRoutedEventArgs {
     platform::VirtualKey Key = platform::VirtualKey::None;
     bool Handled = false;

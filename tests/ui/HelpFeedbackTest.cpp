@@ -1,14 +1,20 @@
 #include "PageTestPlatform.h"
+#include "WindowTestPlatform.h"
 #include "fakes/RecordingLauncher.h"
 #include "platform/BuildConfig.h"
 #include "platform/EmailManager.h"
 #include "platform/Launcher.h"
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
+#include "tests/ui/UiDriver.h"
 
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSet>
 #include <QSysInfo>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -84,27 +90,123 @@ TEST_F(HelpFixture, EveryLinkOpensItsHelpPage) {
     EXPECT_EQ(launcher->launched.back(), AppData::websiteChangelog);
 }
 
-// The help pages' menu items are told apart by their names; each one's address is its tool tip.
-TEST_F(HelpFixture, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
-    auto& p = MakePage();
-    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
-    p.OnNavigatedTo();
+// A tool tip as a person meets it: not there at once, there after the usual wait, drawn in the
+// window with the address. `rest` puts the pointer or the keyboard on the element.
+void ExpectToolTipShown(QQuickView& view, QQuickItem* renderer, const QString& address,
+                        const std::function<void()>& rest) {
+    QObject* tip = uidriver::FindToolTip(renderer);
+    ASSERT_NE(tip, nullptr) << renderer->objectName().toStdString() << " has no tool tip";
+    EXPECT_EQ(tip->property("text").toString(), address);
+    rest();
+    uidriver::Settle(250);
+    EXPECT_FALSE(tip->property("visible").toBool()) << "shown before the usual wait";
+    const QImage before = view.grabWindow();
+    ASSERT_TRUE(uidriver::WaitUntil([tip] { return tip->property("opened").toBool(); }, 3000))
+        << renderer->objectName().toStdString() << ": no tool tip";
+    uidriver::Settle(100);
+    const QImage after = view.grabWindow();
+    const auto* text = tip->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString(), address);
+    const QRect where = uidriver::SceneRect(text).toAlignedRect();
+    EXPECT_TRUE(after.rect().contains(where)) << "the tool tip leaves the window";
+    EXPECT_NE(before.copy(where), after.copy(where)) << "the tool tip is not drawn";
+    EXPECT_GT(uidriver::Colours(after, where), 2) << "no text in the tool tip";
+}
+
+QPoint Centre(const QQuickItem* item) {
+    return uidriver::SceneRect(item).center().toPoint();
+}
+
+// The help pages' menu items are told apart by their names; resting the pointer on one shows its
+// address as its tool tip.
+TEST(HelpWindow, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
+    windowtest::ShownApp app;
+    QQuickView& view = app.View();
+    ASSERT_TRUE(
+        uidriver::WaitUntil([&] { return view.isExposed() && app.Page().launched; }, 30000));
+    uidriver::Settle(300);
+    QQuickItem* learn = uidriver::FindItem(view, QStringLiteral("TextblockTextLearn"));
+    ASSERT_TRUE(uidriver::IsShown(learn));
+    QTest::mouseMove(&view, Centre(learn));
+    uidriver::Settle(200);
+    uidriver::ClickAt(view, Centre(learn));
+    ASSERT_TRUE(uidriver::WaitUntil([&] { return app.Page().learnFlyoutIsOpen; }));
+    // The entry that opens the help pages: found by the sub-menu it opens.
+    QQuickItem* pages = nullptr;
+    ASSERT_TRUE(uidriver::WaitUntil([&] {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            const auto* sub = item->property("subMenu").value<QObject*>();
+            if (sub != nullptr &&
+                sub->objectName() == QLatin1String("LearnTabMenuFlyoutSubItemResources")) {
+                return item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = find(child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        pages = find(view.contentItem());
+        return uidriver::IsShown(pages);
+    }));
+    uidriver::Settle(300);
+    QTest::mouseMove(&view, Centre(pages));
+    uidriver::ClickAt(view, Centre(pages));
     using Tolvane::AppData;
-    const std::vector<std::pair<platform::ui::MenuFlyoutItem*, QString>> items = {
-        {p.LearnTabMenuFlyoutSubItemResourcesConnect, AppData::websiteConnect},
-        {p.LearnTabMenuFlyoutSubItemResourcesErrmsg, AppData::websiteErrorMessages},
-        {p.LearnTabMenuFlyoutSubItemResourcesLimitations, AppData::websiteLimitations},
-        {p.LearnTabMenuFlyoutSubItemResourcesLiveTile, AppData::websiteLiveTile},
-        {p.LearnTabMenuFlyoutSubItemResourcesSettings, AppData::websiteSettings},
+    const std::vector<std::pair<QString, QString>> entries = {
+        {QStringLiteral("LearnTabMenuFlyoutSubItemResourcesConnect"), AppData::websiteConnect},
+        {QStringLiteral("LearnTabMenuFlyoutSubItemResourcesErrmsg"), AppData::websiteErrorMessages},
+        {QStringLiteral("LearnTabMenuFlyoutSubItemResourcesLimitations"),
+         AppData::websiteLimitations},
+        {QStringLiteral("LearnTabMenuFlyoutSubItemResourcesLiveTile"), AppData::websiteLiveTile},
+        {QStringLiteral("LearnTabMenuFlyoutSubItemResourcesSettings"), AppData::websiteSettings},
     };
+    ASSERT_TRUE(uidriver::WaitUntil(
+        [&] { return uidriver::IsShown(uidriver::FindItem(view, entries.back().first)); }));
+    uidriver::Settle(300);
     QSet<QString> names;
-    for (const auto& [item, address] : items) {
-        EXPECT_EQ(item->ToolTip(), address);
-        EXPECT_NE(item->Text(), address);
-        EXPECT_FALSE(item->Text().isEmpty()) << address.toStdString();
-        names.insert(item->Text());
+    for (const auto& [name, address] : entries) {
+        QQuickItem* entry = uidriver::FindItem(view, name);
+        ASSERT_TRUE(uidriver::IsShown(entry)) << name.toStdString();
+        const QString text = entry->property("text").toString();
+        EXPECT_FALSE(text.isEmpty()) << name.toStdString();
+        EXPECT_NE(text, address);
+        names.insert(text);
+        ExpectToolTipShown(view, entry, address, [&] { QTest::mouseMove(&view, Centre(entry)); });
     }
-    EXPECT_EQ(names.size(), items.size());
+    EXPECT_EQ(names.size(), entries.size());
+    uidriver::Key(view, Qt::Key_Escape);
+}
+
+// The about pane's help buttons tip their pages to the pointer resting on them and to the keyboard
+// that brings the focus there.
+TEST(HelpWindow, AHelpButtonTipsItsPageToThePointerAndToTheKeyboard) {
+    windowtest::ShownApp app;
+    QQuickView& view = app.View();
+    ASSERT_TRUE(
+        uidriver::WaitUntil([&] { return view.isExposed() && app.Page().launched; }, 30000));
+    QTest::mouseMove(&view, QPoint(5, 300));
+    uidriver::Key(view, Qt::Key_A);
+    ASSERT_TRUE(uidriver::WaitUntil([&] { return app.Page().SplitViewAbout->IsPaneOpen(); }));
+    uidriver::Settle(600);
+    QQuickItem* tutorials = uidriver::FindItem(view, QStringLiteral("TutorialsButton"));
+    ASSERT_TRUE(uidriver::IsShown(tutorials));
+    ExpectToolTipShown(view, tutorials, Tolvane::AppData::websiteTutorials,
+                       [&] { QTest::mouseMove(&view, Centre(tutorials)); });
+    QTest::mouseMove(&view, QPoint(5, 300));
+    QObject* pointerTip = uidriver::FindToolTip(tutorials);
+    EXPECT_TRUE(uidriver::WaitUntil([&] { return !pointerTip->property("visible").toBool(); }))
+        << "the tool tip stays after the pointer left";
+
+    QQuickItem* changelog = uidriver::FindItem(view, QStringLiteral("ChangelogButton"));
+    ExpectToolTipShown(view, changelog, Tolvane::AppData::websiteChangelog, [&] {
+        for (int i = 0; i < 80 && !changelog->isAncestorOf(view.activeFocusItem()); ++i) {
+            uidriver::Key(view, Qt::Key_Tab);
+        }
+        ASSERT_TRUE(changelog->isAncestorOf(view.activeFocusItem())) << "Tab never gets there";
+    });
 }
 
 const Facts kDevice{

@@ -350,4 +350,73 @@ TEST_F(PageFixture, KeyboardAndGamepadPresenceShowTheirHints) {
     EXPECT_TRUE(Shown(p.paneGamePadIconTextBlock));
 }
 
+// The gamepad's pad follows the about and feedback links' focus table: up and down to the
+// neighbours it names, left and right (and up from the first link) stay. What no table names goes
+// to the window's focus order, as A does; B first takes an engaged area back to its stop.
+TEST_F(PageFixture, TheGamepadsPadFollowsTheLinksFocusTable) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    // Whatever the start asks (this machine's fakes have no adapter) is answered first: a
+    // dialog on screen takes the gamepad.
+    while (dialogs->IsShowing()) {
+        dialogs->Dismiss();
+    }
+    using platform::VirtualKey;
+    struct Row {
+        platform::ui::Hyperlink* link;
+        FrameworkElement* up;
+        FrameworkElement* down;
+    };
+    const std::vector<Row> table = {
+        {p.WebsiteHyperlink, p.WebsiteHyperlink, p.WebsiteYoutubeHyperlink},
+        {p.WebsiteYoutubeHyperlink, p.WebsiteHyperlink, p.ChangelogButton},
+        {p.MailHyperlink, p.ChangelogButton, p.AppWebsiteHyperlink},
+        {p.AppWebsiteHyperlink, p.MailHyperlink, p.TutorialsButton},
+        {p.SendFeedbackHyperlink, p.SendFeedbackHyperlink, p.SendMailHyperlink},
+        {p.SendMailHyperlink, p.SendFeedbackHyperlink, p.OpenTutorialsWebsiteHyperlink},
+        {p.OpenTutorialsWebsiteHyperlink, p.SendMailHyperlink, p.OpenFaqWebsiteHyperlink},
+        {p.OpenFaqWebsiteHyperlink, p.OpenTutorialsWebsiteHyperlink, p.RateButton},
+    };
+    QSignalSpy toWindow(&p.Window(), &platform::ui::CoreWindow::GamepadNavigationRequested);
+    for (const Row& row : table) {
+        const std::string name = row.link->Name().toStdString();
+        row.link->ReportFocus(true, true);
+        const std::vector<std::pair<VirtualKey, FrameworkElement*>> moves = {
+            {VirtualKey::GamepadDPadUp, row.up},
+            {VirtualKey::GamepadDPadDown, row.down},
+            {VirtualKey::GamepadDPadLeft, row.link},
+            {VirtualKey::GamepadDPadRight, row.link},
+        };
+        for (const auto& [button, target] : moves) {
+            QSignalSpy moved(target, &FrameworkElement::FocusRequested);
+            gamepads->Press(button);
+            if (target == row.link) {
+                EXPECT_EQ(moved.count(), 0) << name << " lets the focus go";
+            } else {
+                ASSERT_EQ(moved.count(), 1) << name << " -> " << target->Name().toStdString();
+                EXPECT_TRUE(moved.at(0).at(0).toBool()) << "framed as the keyboard's focus";
+            }
+        }
+        row.link->ReportFocus(false, false);
+    }
+    EXPECT_EQ(toWindow.count(), 0) << "the table took every press";
+
+    p.ChangelogButton->ReportFocus(true, true);
+    gamepads->Press(VirtualKey::GamepadDPadDown);
+    gamepads->Press(VirtualKey::GamepadA);
+    ASSERT_EQ(toWindow.count(), 2);
+    EXPECT_EQ(toWindow.at(1).at(0).value<VirtualKey>(), VirtualKey::GamepadA);
+
+    p.AboutButton_Click(p.AboutButton, {});
+    ASSERT_TRUE(p.SplitViewAbout->IsPaneOpen());
+    p.ScrollViewerNetworks->ReportFocusEngaged(true);
+    ASSERT_TRUE(p.ScrollViewerNetworks->IsFocusEngaged());
+    gamepads->Press(VirtualKey::GamepadB);
+    EXPECT_FALSE(p.ScrollViewerNetworks->IsFocusEngaged());
+    EXPECT_TRUE(p.SplitViewAbout->IsPaneOpen()) << "B went past the engaged area";
+    gamepads->Press(VirtualKey::GamepadB);
+    EXPECT_FALSE(p.SplitViewAbout->IsPaneOpen());
+}
+
 } // namespace

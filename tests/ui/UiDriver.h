@@ -111,6 +111,38 @@ inline void Key(QQuickWindow& window, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(&window, key, modifiers);
 }
 
+// The tool tip the renderer `root` shows for its element (a pop-up object below it), or null.
+inline QObject* FindToolTip(QObject* root) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const QList<QObject*> below = root->findChildren<QObject*>();
+    const auto found = std::find_if(below.begin(), below.end(),
+                                    [](const QObject* o) { return o->inherits("QQuickToolTip"); });
+    return found == below.end() ? nullptr : *found;
+}
+
+// The window's keyboard-focus frame (black in the light theme, two pixels wide) drawn along the
+// inside of `area`: the share of its outermost pixel ring that is near black.
+inline double FramedShare(const QImage& image, QRectF area) {
+    const QRect ring = area.toAlignedRect().intersected(image.rect());
+    int dark = 0;
+    int total = 0;
+    const auto count = [&](int x, int y) {
+        ++total;
+        dark += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+    };
+    for (int x = ring.left() + 2; x < ring.right() - 1; ++x) {
+        count(x, ring.top() + 1);
+        count(x, ring.bottom() - 1);
+    }
+    for (int y = ring.top() + 2; y < ring.bottom() - 1; ++y) {
+        count(ring.left() + 1, y);
+        count(ring.right() - 1, y);
+    }
+    return total == 0 ? 0.0 : static_cast<double>(dark) / total;
+}
+
 // The texts drawn below `root` that reach past the horizontal bounds of `area` (its scene
 // rectangle): a text cut at a pane's edge, a name over its neighbour. Each is named by its text.
 inline QStringList TextsPastTheEdges(QQuickItem* root, QRectF area) {

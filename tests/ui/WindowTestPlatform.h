@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/App.h"
 #include "fakes/MemorySettingsContainer.h"
 #include "platform/AppSuspension.h"
 #include "platform/AppTheme.h"
@@ -8,13 +9,17 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/WiFiBackend.h"
+#include "shell/AppData.h"
+#include "ui/AppMainWindow.h"
 #include "ui/MainPage.h"
 #include "ui/MainPageView.h"
 #include "ui/QuickDialogService.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QQuickView>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace windowtest {
@@ -68,5 +73,39 @@ inline void DrainPage(Tolvane::MainPage& page) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 }
+
+// The app started as the binary starts it, past its first-start prompts, in a shown window of
+// the given size. adjust: what a test puts in place of the machine's own (a gamepad).
+class ShownApp {
+public:
+    explicit ShownApp(const std::function<void(platform::Platform&)>& adjust = {},
+                      QSize size = QSize(800, 760)) {
+        SkipFirstStartPrompts(*rig_.settings);
+        if (adjust) {
+            adjust(rig_.platform);
+        }
+        app_ = std::make_unique<Tolvane::App>(rig_.platform);
+        window_ = std::make_unique<Tolvane::AppMainWindow>(rig_.platform, rig_.dialogs);
+        app_->OnLaunched(*window_, QString());
+        View().resize(size);
+        View().show();
+    }
+    ~ShownApp() {
+        DrainPage(Page());
+        window_.reset();
+        app_.reset();
+        Tolvane::AppData::messageBoxAlreadyOpen = false;
+    }
+    ShownApp(const ShownApp&) = delete;
+    ShownApp& operator=(const ShownApp&) = delete;
+
+    Tolvane::MainPage& Page() { return *window_->Page(); }
+    QQuickView& View() { return window_->View()->Window(); }
+
+private:
+    WindowPlatform rig_;
+    std::unique_ptr<Tolvane::App> app_;
+    std::unique_ptr<Tolvane::AppMainWindow> window_;
+};
 
 } // namespace windowtest

@@ -4,8 +4,9 @@ import "Check.js" as Check
 // What every renderer of a visible element shares. It finds its element by its own objectName
 // (or is given one), follows the element's own visibility and opacity, sizes itself by the
 // element's requested size plus its margins (negative margins let it reach over its
-// neighbours), places its content by the horizontal alignment, and reports the size the content
-// got back to the element.
+// neighbours), places its content by the horizontal alignment, reports the size the content
+// got back to the element, and shows the element's tool tip while the pointer rests on it or the
+// keyboard has brought the focus to it.
 Item {
     id: root
 
@@ -44,6 +45,24 @@ Item {
         y: root.margin.y
         onWidthChanged: root.report()
         onHeightChanged: root.report()
+    }
+
+    // Over the content, so that it sees the pointer before the controls below take it; a hover
+    // handler takes nothing from them. Made only for an element that has a tool tip.
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: !!root.element && root.element.ToolTip !== undefined && root.element.ToolTip !== ""
+        sourceComponent: Item {
+            HoverHandler {
+                id: pointer
+            }
+            ElementToolTip {
+                text: root.element ? root.element.ToolTip : ""
+                // FocusState 2: the keyboard brought the focus.
+                shown: root.visible && (pointer.hovered || root.element.FocusState === 2)
+            }
+        }
     }
 
     function report() {

@@ -27,8 +27,14 @@ Item {
         if (element)
             element.FocusRequested.connect(focusNow);
     }
-    function focusNow() {
-        if (control)
+    // A move for a key is framed as the keyboard's focus is, and never lands on a control that
+    // is not on screen (inside a collapsed panel): the focus then stays where it was.
+    function focusNow(byKeyboard) {
+        if (!control)
+            return;
+        if (!byKeyboard)
             control.forceActiveFocus(Qt.OtherFocusReason);
+        else if (control.visible && control.enabled)
+            control.forceActiveFocus(Qt.TabFocusReason);
     }
 }

@@ -29,6 +29,11 @@ ElementBase {
             }
         }
         onClicked: root.element.ReportClick()
+        // The arrow keys follow the link's focus neighbours.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+                event.accepted = root.element.ReportArrowKey(event.key);
+        }
     }
     FocusLink {
         control: link

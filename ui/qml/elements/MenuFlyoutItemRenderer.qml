@@ -14,6 +14,8 @@ MenuItem {
     visible: element ? element.Visibility === 0 : true
     height: visible ? implicitHeight : 0
     enabled: element ? element.IsEnabled : true
+    // Also where the platform offers no hover effects: the tool tip follows the pointer.
+    hoverEnabled: true
     text: element ? element.Text : ""
     contentItem: Row {
         spacing: 12
@@ -33,6 +35,11 @@ MenuItem {
         }
     }
     onTriggered: element.ReportClick()
+    // The menu's keyboard moves the highlight, not the focus.
+    ElementToolTip {
+        text: root.element ? root.element.ToolTip : ""
+        shown: root.visible && (root.hovered || root.highlighted)
+    }
 
     Component.onCompleted: Check.verify(root, kind)
 }

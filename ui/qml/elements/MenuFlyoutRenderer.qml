@@ -24,6 +24,7 @@ Menu {
     delegate: MenuItem {
         id: entry
         readonly property QtObject subElement: subMenu && subMenu.element ? subMenu.element : null
+        hoverEnabled: true
         contentItem: Row {
             spacing: 12
             Text {
@@ -40,6 +41,10 @@ Menu {
                 color: Universal.foreground
                 opacity: entry.enabled ? 1 : 0.4
             }
+        }
+        ElementToolTip {
+            text: entry.subElement ? entry.subElement.ToolTip : ""
+            shown: entry.visible && (entry.hovered || entry.highlighted)
         }
     }
 
