@@ -17,8 +17,8 @@ namespace Tolvane {
 // The range of a numeric setting's control. A stored value outside it is read as the nearest
 // end, or as the default where the nearest end is no likely wish.
 struct SettingRange {
-    double minimum;
-    double maximum;
+    double minimum = 0.0;
+    double maximum = 0.0;
     bool outsideReadsNearest = true;
 };
 
