@@ -251,7 +251,8 @@ AppSettings::AppSettings(const platform::Platform& platform) : platform_(platfor
     defaults_[Index(Key::lastLiveTileContentRefreshed)] = monthBack;
 
     // A key that holds any value is left alone: one that cannot be used as stored reads as its
-    // default (or nearest allowed value), and the settings file has already put it aside.
+    // default (or nearest allowed value), and the settings file sets its original aside as it
+    // reads it.
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         if (!platform_.settings->Value(kKeys[i].name)) {
             platform_.settings->SetValue(kKeys[i].name, defaults_[i]);
