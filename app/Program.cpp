@@ -24,6 +24,7 @@
 #include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "platform/linux/SingleInstance.h"
 #include "shell/AppData.h"
+#include "shell/AppSettings.h"
 #include "shell/DialogGuard.h"
 
 #include <QSocketNotifier>
@@ -130,10 +131,11 @@ void TellSettingsMovedAside(const platform::Platform& platform) {
     QString titleKey = QStringLiteral("MessageBoxSettingsMovedAsideTitle");
     QString content;
     if (!moved.path.isEmpty()) {
-        content = platform.strings->GetString(
-                      moved.entriesOnly ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
-                                        : QStringLiteral("MessageBoxSettingsMovedAside")) +
-                  QStringLiteral("\n\n") + moved.path;
+        const QString says =
+            moved.valuesReplaced ? QStringLiteral("MessageBoxSettingsValuesMovedAside")
+            : moved.entriesOnly  ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
+                                 : QStringLiteral("MessageBoxSettingsMovedAside");
+        content = platform.strings->GetString(says) + QStringLiteral("\n\n") + moved.path;
     } else if (!settings->LoadProblem().isEmpty()) {
         // Not even moved aside: nothing will be saved, which the container's words tell as
         // they do for a failed save.
@@ -171,7 +173,9 @@ Program::Arguments Program::ParseArguments(const QStringList& arguments) {
 platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform::Platform platform;
     platform.scheduler = std::make_shared<platform::QtScheduler>();
-    platform.settings = std::make_shared<platform::JsonSettingsContainer>();
+    // Values the app cannot use are set aside as the file is read, before anything reads them.
+    platform.settings = std::make_shared<platform::JsonSettingsContainer>(
+        platform::JsonSettingsContainer::DefaultDirectory(), &AppSettings::CheckStoredValue);
     platform.deviceInfo = std::make_shared<platform::LinuxDeviceInfo>();
     platform.http = std::make_shared<platform::QtHttp>();
     platform.launcher =

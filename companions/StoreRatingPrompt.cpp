@@ -8,6 +8,7 @@
 #include "shell/AppSettings.h"
 
 #include <QUrl>
+#include <limits>
 
 namespace Tolvane {
 
@@ -15,7 +16,10 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
     try {
         AppSettings appSettings(platform);
         const bool shown = appSettings.FirstRateAppReminderShown();
-        const std::int32_t counter = appSettings.AppStartsCounter() + 1;
+        const std::int32_t stored = appSettings.AppStartsCounter();
+        // A count at the largest number stays there rather than wrap around to below zero.
+        const std::int32_t counter =
+            stored < std::numeric_limits<std::int32_t>::max() ? stored + 1 : stored;
         const QDateTime now = platform.scheduler->Now();
         const double hours =
             static_cast<double>(appSettings.LastRateAppCounterIncrement().msecsTo(now)) / 3600000.0;

@@ -28,6 +28,7 @@ namespace {
 constexpr qint64 kMaxFileBytes = qint64{16} * 1024 * 1024;
 constexpr const char* kUnreadable = "the settings file could not be read";
 constexpr const char* kNotSaved = "the settings could not be saved";
+constexpr const char* kUnusable = "stored settings could not be used as they were";
 
 const QString kTypeField = QStringLiteral("type");
 const QString kValueField = QStringLiteral("value");
@@ -230,9 +231,10 @@ QString JsonSettingsContainer::DefaultDirectory() {
            QStringLiteral("/tolvane");
 }
 
-JsonSettingsContainer::JsonSettingsContainer(QString directory)
+JsonSettingsContainer::JsonSettingsContainer(QString directory, SettingCheck check)
     : directory_(std::move(directory)),
-      filePath_(directory_ + QLatin1Char('/') + QLatin1String(kFileName)) {
+      filePath_(directory_ + QLatin1Char('/') + QLatin1String(kFileName)),
+      check_(std::move(check)) {
     const std::lock_guard lock(mutex_);
     Load();
 }
@@ -356,31 +358,62 @@ void JsonSettingsContainer::Load() const {
         rejectFile(contents.error);
         return;
     }
+    const QStringList replaced = ApplyCheck(contents.values);
     values_ = std::move(contents.values);
     protectFile_ = false;
-    if (contents.dropped.isEmpty()) {
+    if (contents.dropped.isEmpty() && replaced.isEmpty()) {
         LogRecovered(lcSettings(), kUnreadable);
-    } else {
-        // The original goes aside before the good entries are written back, so nothing of it is
-        // lost and the next start does not meet the same entries again.
-        const QString aside = MoveAside(false);
-        const QString entries = contents.dropped.join(QStringLiteral("; "));
-        if (aside.isEmpty()) {
-            protectFile_ = true;
-            loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
-                                          "read and were left out (%2). The file could not be "
-                                          "moved aside, so changed settings will not be saved.")
-                               .arg(filePath_, entries);
-        } else {
-            loadProblem_ = QStringLiteral("Some entries of the settings file \"%1\" could not be "
-                                          "read and were left out (%2). The original file was "
-                                          "kept as \"%3\".")
-                               .arg(filePath_, entries, aside);
-            movedAside_ = {aside, true};
-            Save();
-        }
-        LogFailure(lcSettings(), QtWarningMsg, kUnreadable, loadProblem_);
+        LogRecovered(lcSettings(), kUnusable);
+        return;
     }
+    // The original goes aside before the good entries are written back, so nothing of it is
+    // lost and the next start does not meet the same entries again.
+    const QString aside = MoveAside(false);
+    QStringList what;
+    if (!contents.dropped.isEmpty()) {
+        what << QStringLiteral("could not be read and were left out (%1)")
+                    .arg(contents.dropped.join(QStringLiteral("; ")));
+    }
+    if (!replaced.isEmpty()) {
+        what << QStringLiteral("held values that cannot be used as they are (%1)")
+                    .arg(replaced.join(QStringLiteral("; ")));
+    }
+    const QString entries = QStringLiteral("Some entries of the settings file \"%1\" %2.")
+                                .arg(filePath_, what.join(QStringLiteral(", and some ")));
+    if (aside.isEmpty()) {
+        protectFile_ = true;
+        loadProblem_ = entries + QStringLiteral(" The file could not be moved aside, so changed "
+                                                "settings will not be saved.");
+    } else {
+        loadProblem_ =
+            entries + QStringLiteral(" The original file was kept as \"%1\".").arg(aside);
+        movedAside_ = {aside, true, !replaced.isEmpty()};
+        Save();
+    }
+    LogFailure(lcSettings(), QtWarningMsg, replaced.isEmpty() ? kUnreadable : kUnusable,
+               loadProblem_);
+}
+
+QStringList JsonSettingsContainer::ApplyCheck(std::map<QString, SettingValue>& values) const {
+    QStringList replaced;
+    if (!check_) {
+        return replaced;
+    }
+    for (auto it = values.begin(); it != values.end();) {
+        const std::optional<SettingRepair> repair = check_(it->first, it->second);
+        if (!repair) {
+            ++it;
+            continue;
+        }
+        replaced << QStringLiteral("\"%1\": %2").arg(it->first, repair->reason);
+        if (repair->replacement) {
+            it->second = Normalised(*repair->replacement);
+            ++it;
+        } else {
+            it = values.erase(it);
+        }
+    }
+    return replaced;
 }
 
 bool JsonSettingsContainer::MakeDirectory() const {

@@ -37,7 +37,9 @@ QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values);
 // A file that cannot be understood is never overwritten: it is moved aside, the container
 // starts empty (the app then writes its defaults), and LoadProblem() tells what happened. Single
 // entries that cannot be understood are dropped and the rest kept; the original file is then
-// moved aside as well before the good entries are written back.
+// moved aside as well before the good entries are written back. The same happens to entries
+// that the check given at construction turns down (a value out of range, of the wrong type): the
+// file keeps what the check puts in their place, the moved-aside file their originals.
 class JsonSettingsContainer final : public SettingsContainer {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -45,18 +47,20 @@ public:
     // $XDG_CONFIG_HOME/tolvane, or ~/.config/tolvane when that is not set.
     static QString DefaultDirectory();
 
-    explicit JsonSettingsContainer(QString directory = DefaultDirectory());
+    explicit JsonSettingsContainer(QString directory = DefaultDirectory(), SettingCheck check = {});
 
     std::optional<SettingValue> Value(const QString& key) const override;
     void SetValue(const QString& key, const SettingValue& value) override;
 
     // What went wrong while reading the file, for the user; "" when nothing did.
     QString LoadProblem() const;
-    // Where the file that could not be read was last moved to ("" when none was), and whether
-    // only some of its entries were left out (the others are still in use).
+    // Where the file that could not be read was last moved to ("" when none was), whether
+    // only some of its entries were left out or replaced (the others are still in use), and
+    // whether the check replaced any (rather than only entries that could not be read).
     struct MovedAside {
         QString path;
         bool entriesOnly = false;
+        bool valuesReplaced = false;
     };
     MovedAside LastMovedAside() const;
     // Why the last write failed, for the user; "" after a write that succeeded. The value
@@ -81,12 +85,15 @@ private:
     FileStamp Stamp() const;
     void ReloadIfChanged() const;
     void Load() const;
+    // Puts the check's replacements in place; says which entries it turned down, and why.
+    QStringList ApplyCheck(std::map<QString, SettingValue>& values) const;
     QString MoveAside(bool keepOriginal) const;
     void Save() const;
     bool MakeDirectory() const;
 
     QString directory_;
     QString filePath_;
+    SettingCheck check_;
     mutable std::mutex mutex_;
     mutable std::map<QString, SettingValue> values_;
     mutable FileStamp stamp_;

@@ -8,6 +8,8 @@
 #include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <stdexcept>
@@ -73,62 +75,75 @@ enum class AppSettings::Key : std::size_t {
 
 namespace {
 
-// The stored names, in the order of Key.
-const std::array<QString, AppSettings::kKeyCount> kNames = {
-    QStringLiteral("lastRateAppReminderShown"),
-    QStringLiteral("lastRateAppCounterIncrement"),
-    QStringLiteral("firstRateAppReminderShown"),
-    QStringLiteral("appStartsCounter"),
-    QStringLiteral("isAdvancedMode"),
-    QStringLiteral("frequencyIsVisible"),
-    QStringLiteral("lastAppVersion"),
-    QStringLiteral("lastLocation"),
-    QStringLiteral("useLanguage"),
-    QStringLiteral("useAccentColor"),
-    QStringLiteral("accessibilityColors"),
-    QStringLiteral("frequencyIsLowBand"),
-    QStringLiteral("channelIsGraphView"),
-    QStringLiteral("isAutoSorting"),
-    QStringLiteral("showNetworkId"),
-    QStringLiteral("showBssid"),
-    QStringLiteral("useTrapezoid"),
-    QStringLiteral("useMoreGraphColors"),
-    QStringLiteral("useTheme"),
-    QStringLiteral("showSimpleEncryption"),
-    QStringLiteral("useFadingGraphs"),
-    QStringLiteral("useFadingGraphsOpacityInPercent"),
-    QStringLiteral("hideRatingPane"),
-    QStringLiteral("maxGraphTimeInMinutes"),
-    QStringLiteral("useAdapterId"),
-    QStringLiteral("displayStaysOn"),
-    QStringLiteral("showLinkSpeed"),
-    QStringLiteral("showNetworkCountPerChannelInGraph"),
-    QStringLiteral("showRecommendChannelInGraph"),
-    QStringLiteral("enableLiveTile"),
-    QStringLiteral("minRssi"),
-    QStringLiteral("maxRssi"),
-    QStringLiteral("intervalValue"),
-    QStringLiteral("processedNetworksPerChannelValue"),
-    QStringLiteral("rememberFilters"),
-    QStringLiteral("forcePortraitOrientation"),
-    QStringLiteral("buzzerVolume"),
-    QStringLiteral("useDisplayOrientation"),
-    QStringLiteral("automaticallyConnectList"),
-    QStringLiteral("filterSsidValue"),
-    QStringLiteral("filterBarsValue"),
-    QStringLiteral("filterLowBandValue"),
-    QStringLiteral("filterHighBandValue"),
-    QStringLiteral("filterSecureNetworksValue"),
-    QStringLiteral("filterOpenNetworksValue"),
-    QStringLiteral("filterHiddenNetworksValue"),
-    QStringLiteral("filterHideOutOfRangeNetworksValue"),
-    QStringLiteral("filterOverlappingOnlyValue"),
-    QStringLiteral("filterWifiDirectOnlyValue"),
-    QStringLiteral("filterAdHocOnlyValue"),
-    QStringLiteral("lastLiveTileRefreshed"),
-    QStringLiteral("lastLiveTileContentRefreshed"),
-    QStringLiteral("lastLiveTileContent"),
+// A stored key: its name, its default (for the five that each instance computes, only its type)
+// and, for a number, the range of its control.
+struct KeySpec {
+    QString name;
+    platform::SettingValue standard;
+    std::optional<AppSettings::Range> range = std::nullopt;
 };
+
+// The persisted format, in the order of Key.
+const std::array<KeySpec, AppSettings::kKeyCount> kKeys = {{
+    {QStringLiteral("lastRateAppReminderShown"), QDateTime()},    // made per instance
+    {QStringLiteral("lastRateAppCounterIncrement"), QDateTime()}, // made per instance
+    {QStringLiteral("firstRateAppReminderShown"), false},
+    {QStringLiteral("appStartsCounter"), std::int32_t{0}, AppSettings::kAppStartsCounterRange},
+    {QStringLiteral("isAdvancedMode"), false},
+    {QStringLiteral("frequencyIsVisible"), false},
+    {QStringLiteral("lastAppVersion"), QStringLiteral("")},
+    {QStringLiteral("lastLocation"), QStringLiteral("")},
+    {QStringLiteral("useLanguage"), QStringLiteral("")},
+    {QStringLiteral("useAccentColor"), false},
+    {QStringLiteral("accessibilityColors"), true},
+    {QStringLiteral("frequencyIsLowBand"), true},
+    {QStringLiteral("channelIsGraphView"), false},
+    {QStringLiteral("isAutoSorting"), false},
+    {QStringLiteral("showNetworkId"), false},
+    {QStringLiteral("showBssid"), false},
+    {QStringLiteral("useTrapezoid"), false},
+    {QStringLiteral("useMoreGraphColors"), true},
+    {QStringLiteral("useTheme"), QStringLiteral("")},
+    {QStringLiteral("showSimpleEncryption"), false},
+    {QStringLiteral("useFadingGraphs"), true},
+    {QStringLiteral("useFadingGraphsOpacityInPercent"), 20.0,
+     AppSettings::kUseFadingGraphsOpacityInPercentRange},
+    {QStringLiteral("hideRatingPane"), false},
+    {QStringLiteral("maxGraphTimeInMinutes"), 2.0, AppSettings::kMaxGraphTimeInMinutesRange},
+    {QStringLiteral("useAdapterId"), QStringLiteral("")},
+    {QStringLiteral("displayStaysOn"), false},
+    {QStringLiteral("showLinkSpeed"), true},
+    {QStringLiteral("showNetworkCountPerChannelInGraph"), false},
+    {QStringLiteral("showRecommendChannelInGraph"), true},
+    {QStringLiteral("enableLiveTile"), true},
+    {QStringLiteral("minRssi"), -100.0, AppSettings::kMinRssiRange},
+    {QStringLiteral("maxRssi"), -10.0, AppSettings::kMaxRssiRange},
+    {QStringLiteral("intervalValue"), std::int32_t{0}, AppSettings::kIntervalValueRange},
+    {QStringLiteral("processedNetworksPerChannelValue"), std::int32_t{55},
+     AppSettings::kProcessedNetworksPerChannelValueRange},
+    {QStringLiteral("rememberFilters"), false},
+    {QStringLiteral("forcePortraitOrientation"), false},
+    {QStringLiteral("buzzerVolume"), 100.0, AppSettings::kBuzzerVolumeRange},
+    {QStringLiteral("useDisplayOrientation"), QString()}, // made per instance
+    {QStringLiteral("automaticallyConnectList"), QStringLiteral("")},
+    {QStringLiteral("filterSsidValue"), AppSettings::FilterSsidStandardValue()},
+    {QStringLiteral("filterBarsValue"), AppSettings::FilterBarsStandardValue(),
+     AppSettings::kFilterBarsValueRange},
+    {QStringLiteral("filterLowBandValue"), AppSettings::FilterLowBandStandardValue()},
+    {QStringLiteral("filterHighBandValue"), AppSettings::FilterHighBandStandardValue()},
+    {QStringLiteral("filterSecureNetworksValue"), AppSettings::FilterSecureNetworksStandardValue()},
+    {QStringLiteral("filterOpenNetworksValue"), AppSettings::FilterOpenNetworksStandardValue()},
+    {QStringLiteral("filterHiddenNetworksValue"), AppSettings::FilterHiddenNetworksStandardValue()},
+    {QStringLiteral("filterHideOutOfRangeNetworksValue"),
+     AppSettings::FilterHideOutOfRangeNetworksStandardValue()},
+    {QStringLiteral("filterOverlappingOnlyValue"),
+     AppSettings::FilterOverlappingOnlyStandardValue()},
+    {QStringLiteral("filterWifiDirectOnlyValue"), AppSettings::FilterWifiDirectOnlyStandardValue()},
+    {QStringLiteral("filterAdHocOnlyValue"), AppSettings::FilterAdHocOnlyStandardValue()},
+    {QStringLiteral("lastLiveTileRefreshed"), QDateTime()},        // made per instance
+    {QStringLiteral("lastLiveTileContentRefreshed"), QDateTime()}, // made per instance
+    {QStringLiteral("lastLiveTileContent"), QStringLiteral("")},
+}};
 
 constexpr std::size_t Index(AppSettings::Key key) {
     return static_cast<std::size_t>(key);
@@ -139,7 +154,80 @@ QDateTime LocalNow() {
     return now.toOffsetFromUtc(now.offsetFromUtc());
 }
 
+QString TypeName(const platform::SettingValue& value) {
+    switch (value.index()) {
+    case 0:
+        return QStringLiteral("a bool");
+    case 1:
+        return QStringLiteral("an int32");
+    case 2:
+        return QStringLiteral("a double");
+    case 3:
+        return QStringLiteral("a string");
+    default:
+        return QStringLiteral("a datetime");
+    }
+}
+
+// Whether the app can use a stored value of this key as it is, and what it uses instead. A value
+// of the wrong type or a date that is not one counts as missing; so does a number that is not
+// finite. A number outside its control's range is read as the range's nearest end (or counts as
+// missing, where its range says so).
+std::optional<platform::SettingRepair> Check(const KeySpec& spec,
+                                             const platform::SettingValue& value) {
+    if (value.index() != spec.standard.index()) {
+        return platform::SettingRepair{QStringLiteral("%1 where %2 belongs; the default is used")
+                                           .arg(TypeName(value), TypeName(spec.standard)),
+                                       std::nullopt};
+    }
+    if (const auto* date = std::get_if<QDateTime>(&value); date && !date->isValid()) {
+        return platform::SettingRepair{QStringLiteral("no date; the default is used"),
+                                       std::nullopt};
+    }
+    if (!spec.range) {
+        return std::nullopt;
+    }
+    const auto* whole = std::get_if<std::int32_t>(&value);
+    const double number = whole ? static_cast<double>(*whole) : std::get<double>(value);
+    if (!std::isfinite(number)) {
+        return platform::SettingRepair{
+            QStringLiteral("%1 is not a finite number; the default is used").arg(number),
+            std::nullopt};
+    }
+    const double nearest = std::clamp(number, spec.range->minimum, spec.range->maximum);
+    if (nearest == number) {
+        return std::nullopt;
+    }
+    if (!spec.range->outsideReadsNearest) {
+        return platform::SettingRepair{QStringLiteral("%1 is outside %2 to %3; the default is used")
+                                           .arg(number)
+                                           .arg(spec.range->minimum)
+                                           .arg(spec.range->maximum),
+                                       std::nullopt};
+    }
+    const platform::SettingValue replacement =
+        whole ? platform::SettingValue(static_cast<std::int32_t>(nearest))
+              : platform::SettingValue(nearest);
+    return platform::SettingRepair{QStringLiteral("%1 is outside %2 to %3; %4 is used")
+                                       .arg(number)
+                                       .arg(spec.range->minimum)
+                                       .arg(spec.range->maximum)
+                                       .arg(nearest),
+                                   replacement};
+}
+
 } // namespace
+
+std::optional<platform::SettingRepair>
+AppSettings::CheckStoredValue(const QString& key, const platform::SettingValue& value) {
+    for (const KeySpec& spec : kKeys) {
+        if (spec.name == key) {
+            return Check(spec, value);
+        }
+    }
+    // Not the app's: kept as it is.
+    return std::nullopt;
+}
 
 AppSettings::AppSettings(const platform::Platform& platform) : platform_(platform) {
     if (!platform_.settings) {
@@ -153,89 +241,51 @@ AppSettings::AppSettings(const platform::Platform& platform) : platform_(platfor
         platform_.deviceInfo->DeviceFamily() == QLatin1String(platform::DeviceInfo::kMobileFamily);
     const QString orientation = isMobile ? QStringLiteral("Portrait") : QStringLiteral("Landscape");
 
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        defaults_[i] = kKeys[i].standard;
+    }
     defaults_[Index(Key::lastRateAppReminderShown)] = now;
     defaults_[Index(Key::lastRateAppCounterIncrement)] = now;
-    defaults_[Index(Key::firstRateAppReminderShown)] = false;
-    defaults_[Index(Key::appStartsCounter)] = std::int32_t{0};
-    defaults_[Index(Key::isAdvancedMode)] = false;
-    defaults_[Index(Key::frequencyIsVisible)] = false;
-    defaults_[Index(Key::lastAppVersion)] = QStringLiteral("");
-    defaults_[Index(Key::lastLocation)] = QStringLiteral("");
-    defaults_[Index(Key::useLanguage)] = QStringLiteral("");
-    defaults_[Index(Key::useAccentColor)] = false;
-    defaults_[Index(Key::accessibilityColors)] = true;
-    defaults_[Index(Key::frequencyIsLowBand)] = true;
-    defaults_[Index(Key::channelIsGraphView)] = false;
-    defaults_[Index(Key::isAutoSorting)] = false;
-    defaults_[Index(Key::showNetworkId)] = false;
-    defaults_[Index(Key::showBssid)] = false;
-    defaults_[Index(Key::useTrapezoid)] = false;
-    defaults_[Index(Key::useMoreGraphColors)] = true;
-    defaults_[Index(Key::useTheme)] = QStringLiteral("");
-    defaults_[Index(Key::showSimpleEncryption)] = false;
-    defaults_[Index(Key::useFadingGraphs)] = true;
-    defaults_[Index(Key::useFadingGraphsOpacityInPercent)] = 20.0;
-    defaults_[Index(Key::hideRatingPane)] = false;
-    defaults_[Index(Key::maxGraphTimeInMinutes)] = 2.0;
-    defaults_[Index(Key::useAdapterId)] = QStringLiteral("");
-    defaults_[Index(Key::displayStaysOn)] = false;
-    defaults_[Index(Key::showLinkSpeed)] = true;
-    defaults_[Index(Key::showNetworkCountPerChannelInGraph)] = false;
-    defaults_[Index(Key::showRecommendChannelInGraph)] = true;
-    defaults_[Index(Key::enableLiveTile)] = true;
-    defaults_[Index(Key::minRssi)] = -100.0;
-    defaults_[Index(Key::maxRssi)] = -10.0;
-    defaults_[Index(Key::intervalValue)] = std::int32_t{0};
-    defaults_[Index(Key::processedNetworksPerChannelValue)] = std::int32_t{55};
-    defaults_[Index(Key::rememberFilters)] = false;
-    defaults_[Index(Key::forcePortraitOrientation)] = false;
-    defaults_[Index(Key::buzzerVolume)] = 100.0;
     defaults_[Index(Key::useDisplayOrientation)] = orientation;
-    defaults_[Index(Key::automaticallyConnectList)] = QStringLiteral("");
-    defaults_[Index(Key::filterSsidValue)] = FilterSsidStandardValue();
-    defaults_[Index(Key::filterBarsValue)] = FilterBarsStandardValue();
-    defaults_[Index(Key::filterLowBandValue)] = FilterLowBandStandardValue();
-    defaults_[Index(Key::filterHighBandValue)] = FilterHighBandStandardValue();
-    defaults_[Index(Key::filterSecureNetworksValue)] = FilterSecureNetworksStandardValue();
-    defaults_[Index(Key::filterOpenNetworksValue)] = FilterOpenNetworksStandardValue();
-    defaults_[Index(Key::filterHiddenNetworksValue)] = FilterHiddenNetworksStandardValue();
-    defaults_[Index(Key::filterHideOutOfRangeNetworksValue)] =
-        FilterHideOutOfRangeNetworksStandardValue();
-    defaults_[Index(Key::filterOverlappingOnlyValue)] = FilterOverlappingOnlyStandardValue();
-    defaults_[Index(Key::filterWifiDirectOnlyValue)] = FilterWifiDirectOnlyStandardValue();
-    defaults_[Index(Key::filterAdHocOnlyValue)] = FilterAdHocOnlyStandardValue();
     defaults_[Index(Key::lastLiveTileRefreshed)] = monthBack;
     defaults_[Index(Key::lastLiveTileContentRefreshed)] = monthBack;
-    defaults_[Index(Key::lastLiveTileContent)] = QStringLiteral("");
 
-    // A value of another type than the key's counts as missing: reading it would give the
-    // default anyway, and writing the default makes the file whole again.
+    // A key that holds any value is left alone: one that cannot be used as stored reads as its
+    // default (or nearest allowed value), and the settings file sets its original aside as it
+    // reads it.
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        const std::optional<platform::SettingValue> stored = platform_.settings->Value(kNames[i]);
-        if (!stored || stored->index() != defaults_[i].index()) {
-            platform_.settings->SetValue(kNames[i], defaults_[i]);
+        if (!platform_.settings->Value(kKeys[i].name)) {
+            platform_.settings->SetValue(kKeys[i].name, defaults_[i]);
         }
     }
 }
 
 template <typename T> T AppSettings::Get(Key key) const {
-    const std::optional<platform::SettingValue> stored =
-        platform_.settings->Value(kNames[Index(key)]);
+    const KeySpec& spec = kKeys[Index(key)];
+    const std::optional<platform::SettingValue> stored = platform_.settings->Value(spec.name);
     if (stored) {
-        if (const T* value = std::get_if<T>(&*stored)) {
-            return *value;
+        const std::optional<platform::SettingRepair> repair = Check(spec, *stored);
+        if (!repair) {
+            return std::get<T>(*stored);
+        }
+        platform::LogFailure(
+            platform::lcSettings(), QtWarningMsg,
+            QStringLiteral("the stored \"%1\" cannot be used as it is").arg(spec.name),
+            repair->reason);
+        if (repair->replacement) {
+            return std::get<T>(*repair->replacement);
         }
     }
     return std::get<T>(defaults_[Index(key)]);
 }
 
 template <typename T> void AppSettings::Set(Key key, const T& value) {
-    platform_.settings->SetValue(kNames[Index(key)],
+    platform_.settings->SetValue(kKeys[Index(key)].name,
                                  platform::SettingValue(std::in_place_type<T>, value));
 }
 
 void AppSettings::WriteDefault(Key key) {
-    platform_.settings->SetValue(kNames[Index(key)], defaults_[Index(key)]);
+    platform_.settings->SetValue(kKeys[Index(key)].name, defaults_[Index(key)]);
 }
 
 QDateTime AppSettings::LastRateAppReminderShown() const {

@@ -9,17 +9,48 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace Tolvane {
 
+// The range of a numeric setting's control. A stored value outside it is read as the nearest
+// end, or as the default where the nearest end is no likely wish.
+struct SettingRange {
+    double minimum = 0.0;
+    double maximum = 0.0;
+    bool outsideReadsNearest = true;
+};
+
 // The app's persistent settings: a typed view of the one settings container, which every
-// instance shares. Making an instance writes the default of every key that is missing or holds
-// a value of the wrong type; every read goes to the container and every write straight into it.
-// A value of the wrong type reads as the key's default, so a hand-edited or older settings file
-// never stops the app.
+// instance shares. Making an instance writes the default of every key that is missing; every
+// read goes to the container and every write straight into it. A stored value is used only when
+// it is of the key's type and, for a number, finite and inside its control's range: a
+// hand-edited or older settings file never stops the app. CheckStoredValue says what is read
+// instead; the settings file applies it when it reads the file, so that the original is kept.
 class AppSettings {
 public:
+    using Range = SettingRange;
+    // A pace far beyond the slider is a slip, not a wish for the slowest one, which takes many
+    // seconds to fill the list: the standard pace serves better.
+    static constexpr Range kIntervalValueRange{0.0, 10.0, false};
+    static constexpr Range kProcessedNetworksPerChannelValueRange{5.0, 55.0};
+    // The history slider shows seconds: 30 s to 30 min.
+    static constexpr Range kMaxGraphTimeInMinutesRange{0.5, 30.0};
+    static constexpr Range kUseFadingGraphsOpacityInPercentRange{0.0, 100.0};
+    static constexpr Range kBuzzerVolumeRange{0.0, 100.0};
+    static constexpr Range kMinRssiRange{-100.0, -40.0};
+    // The upper border's switch stands for 0 dBm (on) or -10 dBm (off).
+    static constexpr Range kMaxRssiRange{-10.0, 0.0};
+    static constexpr Range kFilterBarsValueRange{0.0, 4.0};
+    // A count of starts; it never goes below nothing.
+    static constexpr Range kAppStartsCounterRange{0.0, 2147483647.0};
+
+    // What the app reads for a value stored under a key when it cannot use it as stored, and
+    // why; nothing when it can (and for keys that are not the app's).
+    static std::optional<platform::SettingRepair>
+    CheckStoredValue(const QString& key, const platform::SettingValue& value);
+
     // Needs platform.settings; the clock, the device facts, the texts, the dialogs and the
     // application's lifetime are used where present (the clock falls back to the system's, the
     // orientation default to landscape).

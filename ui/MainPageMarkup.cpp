@@ -35,6 +35,11 @@ void Range(RangeBase* control, double minimum, double maximum, double value) {
     control->SetValue(value);
 }
 
+// A setting's slider spans the range the settings store reads its value in.
+void Range(RangeBase* control, AppSettings::Range range, double value, double scale = 1.0) {
+    Range(control, range.minimum * scale, range.maximum * scale, value);
+}
+
 } // namespace
 
 template <typename T> T* MainPage::Create(const char* name) {
@@ -618,16 +623,18 @@ void MainPage::InitializeComponent() {
     DashboardButtonBars->SetText(Glyph(0xEC3F));
 
     // Ranges (the values are the settings' defaults until the page copies the stored ones in).
-    Range(MaxOutOfRangeTimeSlider, 30.0, 1800.0, 120.0);
+    // The history slider shows seconds, its setting minutes.
+    Range(MaxOutOfRangeTimeSlider, AppSettings::kMaxGraphTimeInMinutesRange, 120.0, 60.0);
     MaxOutOfRangeTimeSlider->SetStepFrequency(30.0);
-    Range(MinGraphOpacitySlider, 0.0, 100.0, 20.0);
+    Range(MinGraphOpacitySlider, AppSettings::kUseFadingGraphsOpacityInPercentRange, 20.0);
     MinGraphOpacitySlider->SetStepFrequency(5.0);
-    Range(BuzzerVolumeSlider, 0.0, 100.0, 100.0);
-    Range(SignalStrengthLowerBorderValueDbmSlider, -100.0, -40.0, -100.0);
-    Range(PerformanceIntervalValueDbmSlider, 0.0, 10.0, 0.0);
-    Range(PerformanceProcessedNetworksValueDbmSlider, 5.0, 55.0, 55.0);
+    Range(BuzzerVolumeSlider, AppSettings::kBuzzerVolumeRange, 100.0);
+    Range(SignalStrengthLowerBorderValueDbmSlider, AppSettings::kMinRssiRange, -100.0);
+    Range(PerformanceIntervalValueDbmSlider, AppSettings::kIntervalValueRange, 0.0);
+    Range(PerformanceProcessedNetworksValueDbmSlider,
+          AppSettings::kProcessedNetworksPerChannelValueRange, 55.0);
     PerformanceProcessedNetworksValueDbmSlider->SetStepFrequency(5.0);
-    Range(FilterBarsSlider, 0.0, 4.0, 0.0);
+    Range(FilterBarsSlider, AppSettings::kFilterBarsValueRange, 0.0);
     Range(ConnectedRssiPercent, 0.0, 100.0, 0.0);
     InitWiFiAdapterProgress->SetIsActive(true);
 

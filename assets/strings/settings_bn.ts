@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>কিছু সেটিংস পড়া যায়নি এবং সেগুলো ডিফল্ট মানে ফিরে গেছে; বাকিগুলো রাখা হয়েছে। মূল ফাইলটি এখানে রাখা হয়েছে:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>কিছু সেটিংসে এমন মান ছিল যা Tolvane ব্যবহার করতে পারে না; সেগুলো ডিফল্ট মানে বা নিকটতম অনুমোদিত মানে ফিরে গেছে; বাকিগুলো রাখা হয়েছে। মূল ফাইলটি এখানে রাখা হয়েছে:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty; ostatní zůstala zachována. Původní soubor byl uschován zde:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Některá nastavení obsahovala hodnoty, které Tolvane nemůže použít, a vrátila se na výchozí nebo nejbližší povolenou hodnotu; ostatní zůstala zachována. Původní soubor byl uschován zde:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten; die übrigen bleiben erhalten. Die ursprüngliche Datei wurde hier aufbewahrt:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Einige Einstellungen enthielten Werte, die Tolvane nicht verwenden kann, und stehen wieder auf ihren Standardwerten oder dem nächsten erlaubten Wert; die übrigen bleiben erhalten. Die ursprüngliche Datei wurde hier aufbewahrt:</translation>
+    </message>
 </context>
 </TS>

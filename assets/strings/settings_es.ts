@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Algunos ajustes no se pudieron leer y volvieron a sus valores predeterminados; los demás se conservan. El archivo original se guardó aquí:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Algunos ajustes tenían valores que Tolvane no puede usar y volvieron a sus valores predeterminados o al valor permitido más cercano; los demás se conservan. El archivo original se guardó aquí:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Joitakin asetuksia ei voitu lukea, ja ne palautettiin oletusarvoihin; muut säilyivät. Alkuperäinen tiedosto säilytettiin täällä:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Joissakin asetuksissa oli arvoja, joita Tolvane ei voi käyttää, ja ne palautettiin oletusarvoihin tai lähimpään sallittuun arvoon; muut säilyivät. Alkuperäinen tiedosto säilytettiin täällä:</translation>
+    </message>
 </context>
 </TS>

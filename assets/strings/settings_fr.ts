@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Certains paramètres n'ont pas pu être lus et ont repris leur valeur par défaut ; les autres sont conservés. Le fichier d'origine a été conservé ici :</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Certains paramètres contenaient des valeurs que Tolvane ne peut pas utiliser et ont repris leur valeur par défaut ou la valeur autorisée la plus proche ; les autres sont conservés. Le fichier d'origine a été conservé ici :</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Alcune impostazioni non sono state lette e sono tornate ai valori predefiniti; le altre sono state mantenute. Il file originale è stato conservato qui:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Alcune impostazioni contenevano valori che Tolvane non può usare e sono tornate ai valori predefiniti o al valore consentito più vicino; le altre sono state mantenute. Il file originale è stato conservato qui:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>一部の設定を読み込めなかったため、既定値に戻しました。その他の設定はそのままです。元のファイルは次の場所に保存されています:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>一部の設定に Tolvane が使用できない値が含まれていたため、既定値または最も近い許容値に戻しました。その他の設定はそのままです。元のファイルは次の場所に保存されています:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Sommige instellingen konden niet worden gelezen en staan weer op hun standaardwaarde; de rest is behouden. Het oorspronkelijke bestand is hier bewaard:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Sommige instellingen bevatten waarden die Tolvane niet kan gebruiken en staan weer op hun standaardwaarde of de dichtstbijzijnde toegestane waarde; de rest is behouden. Het oorspronkelijke bestand is hier bewaard:</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Niektórych ustawień nie udało się odczytać i przywrócono ich wartości domyślne; pozostałe zachowano. Oryginalny plik zachowano tutaj:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Niektóre ustawienia miały wartości, których Tolvane nie może użyć, i przywrócono ich wartości domyślne lub najbliższe dozwolone; pozostałe zachowano. Oryginalny plik zachowano tutaj:</translation>
+    </message>
 </context>
 </TS>

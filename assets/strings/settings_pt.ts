@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Algumas configurações não puderam ser lidas e voltaram ao padrão; as demais foram mantidas. O arquivo original foi guardado aqui:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Algumas configurações tinham valores que o Tolvane não pode usar e voltaram ao padrão ou ao valor permitido mais próximo; as demais foram mantidas. O arquivo original foi guardado aqui:</translation>
+    </message>
 </context>
 </TS>

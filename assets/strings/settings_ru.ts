@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Некоторые настройки не удалось прочитать, и им возвращены значения по умолчанию; остальные сохранены. Исходный файл сохранён здесь:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Некоторые настройки содержали значения, которые Tolvane не может использовать, и им возвращены значения по умолчанию или ближайшие допустимые; остальные сохранены. Исходный файл сохранён здесь:</translation>
+    </message>
 </context>
 </TS>

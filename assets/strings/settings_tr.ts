@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>Bazı ayarlar okunamadı ve varsayılan değerlerine döndü; diğerleri korundu. Özgün dosya şurada saklandı:</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>Bazı ayarlar Tolvane'ın kullanamayacağı değerler içeriyordu ve varsayılan değerlerine ya da izin verilen en yakın değere döndü; diğerleri korundu. Özgün dosya şurada saklandı:</translation>
+    </message>
 </context>
 </TS>

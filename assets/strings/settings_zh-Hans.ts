@@ -31,5 +31,9 @@
         <source>Some settings could not be read and are back at their defaults; the others are kept. The original file was kept here:</source>
         <translation>部分设置无法读取，已恢复为默认值；其余设置保持不变。原始文件保存在：</translation>
     </message>
+    <message id="MessageBoxSettingsValuesMovedAside">
+        <source>Some settings held values that Tolvane cannot use and are back at their defaults or at the nearest allowed value; the others are kept. The original file was kept here:</source>
+        <translation>部分设置包含 Tolvane 无法使用的值，已恢复为默认值或最接近的允许值；其余设置保持不变。原始文件保存在：</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "wifi/ScanTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using Tolvane::AppSettings;
 using Tolvane::StoreRatingPrompt;
@@ -58,6 +59,9 @@ TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
         {"13 hours: counted", 3, false, 13, true, 4, false, true},
         {"shown already: nothing more", 14, true, 13, true, 14, true, false},
         {"after the reminder the counter stops at 14", 13, true, 13, true, 14, true, true},
+        // A hand-edited count at the largest int: one more would wrap to below zero.
+        {"the largest count stays, shown", std::numeric_limits<std::int32_t>::max(), true, 13, true,
+         std::numeric_limits<std::int32_t>::max(), true, false},
     };
     for (const Case& c : cases) {
         ReminderRig rig;

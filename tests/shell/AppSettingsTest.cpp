@@ -1,11 +1,21 @@
 #include "shell/AppSettings.h"
+#include "fakes/LogCapture.h"
+#include "platform/JsonSettingsContainer.h"
 #include "shell/AppData.h"
 #include "shell/SettingsTestPlatform.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -81,7 +91,7 @@ const std::vector<KeyCase>& Keys() {
         KEY("showRecommendChannelInGraph", ShowRecommendChannelInGraph, bool, true, false),
         KEY("enableLiveTile", EnableLiveTile, bool, true, false),
         KEY("minRssi", MinRssi, double, -100.0, -90.0),
-        KEY("maxRssi", MaxRssi, double, -10.0, -20.0),
+        KEY("maxRssi", MaxRssi, double, -10.0, 0.0),
         KEY("intervalValue", IntervalValue, std::int32_t, 0, 10),
         KEY("processedNetworksPerChannelValue", ProcessedNetworksPerChannelValue, std::int32_t, 55,
             12),
@@ -239,15 +249,18 @@ SettingValue OfAnotherType(const SettingValue& value) {
     return true;
 }
 
-TEST_F(AppSettingsTest, WrongTypedValuesAreReplacedByTheDefaultAtConstruction) {
+TEST_F(AppSettingsTest, WrongTypedValuesAreNeverOverwrittenAtConstruction) {
+    // What the user put there stays until it is set aside with its file; it reads as the
+    // default meanwhile.
     for (const KeyCase& c : Keys()) {
         test.settings->values[c.key] = OfAnotherType(c.standard);
     }
     const AppSettings settings(test.platform);
 
-    ASSERT_EQ(test.settings->writes.size(), Keys().size());
+    EXPECT_TRUE(test.settings->writes.empty());
     for (const KeyCase& c : Keys()) {
-        ExpectSame(test.settings->values.at(c.key), DefaultOf(c), c.key);
+        ExpectSame(test.settings->values.at(c.key), OfAnotherType(c.standard), c.key);
+        ExpectSame(c.get(settings), DefaultOf(c), c.key);
     }
 }
 
@@ -260,6 +273,186 @@ TEST_F(AppSettingsTest, WrongTypedValuesReadAsTheDefault) {
     // A key taken away behind the store's back reads as its default too.
     test.settings->values.erase(QStringLiteral("processedNetworksPerChannelValue"));
     EXPECT_EQ(settings.ProcessedNetworksPerChannelValue(), 55);
+}
+
+// ---- a hand-edited settings file ----
+
+// One entry as a user may write it into settings.json, and what the app reads for it.
+struct StoredEntryCase {
+    const char* name;
+    const char* key;
+    const char* entry;
+    // What is read; none: the key's default.
+    std::optional<SettingValue> read;
+    // The original goes to the moved-aside file.
+    bool setAside;
+
+    friend void PrintTo(const StoredEntryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoredEntryTest : public AppSettingsTest,
+                        public ::testing::WithParamInterface<StoredEntryCase> {
+protected:
+    QString File() const { return dir.filePath(QStringLiteral("settings.json")); }
+    static QJsonObject Json(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+    std::shared_ptr<platform::JsonSettingsContainer> Open() const {
+        return std::make_shared<platform::JsonSettingsContainer>(dir.path(),
+                                                                 &AppSettings::CheckStoredValue);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(StoredEntryTest, IsReadInRangeWithItsOriginalKeptAside) {
+    const StoredEntryCase& c = GetParam();
+    const QString key = QString::fromLatin1(c.key);
+    const QByteArray entry = QByteArray(c.entry);
+    {
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"" + QByteArray(c.key) + "\": " + entry +
+                   R"(, "lastLocation": {"type": "string", "value": "EU"}})");
+    }
+    const QJsonValue original = QJsonDocument::fromJson("[" + entry + "]").array().at(0);
+    ASSERT_TRUE(original.isObject()) << c.entry;
+
+    const fakes::LogCapture log;
+    const auto container = Open();
+    test.platform.settings = container;
+    const AppSettings settings(test.platform);
+    const KeyCase& k = Find(key);
+    const SettingValue expected = c.read ? *c.read : DefaultOf(k);
+    ExpectSame(k.get(settings), expected, key);
+    EXPECT_EQ(settings.LastLocation(), QStringLiteral("EU"));
+
+    const platform::JsonSettingsContainer::MovedAside aside = container->LastMovedAside();
+    const QStringList lines = log.Of(QStringLiteral("tolvane.settings"));
+    if (!c.setAside) {
+        EXPECT_TRUE(aside.path.isEmpty());
+        EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+        EXPECT_EQ(Json(File()).value(key), original);
+        return;
+    }
+    ASSERT_FALSE(aside.path.isEmpty());
+    EXPECT_TRUE(aside.valuesReplaced);
+    EXPECT_EQ(Json(aside.path).value(key), original);
+    EXPECT_EQ(Json(aside.path).value(QStringLiteral("lastLocation")).toObject().value("value"),
+              QStringLiteral("EU"));
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(key)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(aside.path)) << lines[0].toStdString();
+    EXPECT_EQ(container->Value(key).value_or(SettingValue()).index(), expected.index());
+
+    // The file now holds what is read: the next start finds nothing more to set aside.
+    const auto restarted = Open();
+    EXPECT_TRUE(restarted->LastMovedAside().path.isEmpty());
+    ASSERT_TRUE(restarted->Value(key).has_value());
+    ExpectSame(*restarted->Value(key), expected, key);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")}).size(), 1);
+}
+
+constexpr std::int32_t kLargestInt = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, StoredEntryTest,
+    ::testing::Values(
+        StoredEntryCase{"IntervalFarAbove", "intervalValue",
+                        R"({"type": "int32", "value": 100000})", std::nullopt, true},
+        StoredEntryCase{"IntervalBelow", "intervalValue", R"({"type": "int32", "value": -3})",
+                        std::nullopt, true},
+        StoredEntryCase{"IntervalAtItsTop", "intervalValue", R"({"type": "int32", "value": 10})",
+                        std::int32_t{10}, false},
+        StoredEntryCase{"ProcessedNetworksAbove", "processedNetworksPerChannelValue",
+                        R"({"type": "int32", "value": 1000})", std::int32_t{55}, true},
+        StoredEntryCase{"ProcessedNetworksBelow", "processedNetworksPerChannelValue",
+                        R"({"type": "int32", "value": 0})", std::int32_t{5}, true},
+        StoredEntryCase{"HistoryNotANumber", "maxGraphTimeInMinutes",
+                        R"({"type": "double", "value": "NaN"})", std::nullopt, true},
+        StoredEntryCase{"HistoryInfinite", "maxGraphTimeInMinutes",
+                        R"({"type": "double", "value": "Infinity"})", std::nullopt, true},
+        StoredEntryCase{"HistoryAbove", "maxGraphTimeInMinutes",
+                        R"({"type": "double", "value": 1e9})", 30.0, true},
+        StoredEntryCase{"HistoryInRange", "maxGraphTimeInMinutes",
+                        R"({"type": "double", "value": 1.5})", 1.5, false},
+        StoredEntryCase{"OpacityAbove", "useFadingGraphsOpacityInPercent",
+                        R"({"type": "double", "value": 250})", 100.0, true},
+        StoredEntryCase{"OpacityMinusInfinity", "useFadingGraphsOpacityInPercent",
+                        R"({"type": "double", "value": "-Infinity"})", std::nullopt, true},
+        StoredEntryCase{"VolumeNotANumber", "buzzerVolume", R"({"type": "double", "value": "NaN"})",
+                        std::nullopt, true},
+        StoredEntryCase{"VolumeBelow", "buzzerVolume", R"({"type": "double", "value": -1})", 0.0,
+                        true},
+        StoredEntryCase{"LowerBorderBelow", "minRssi", R"({"type": "double", "value": -200})",
+                        -100.0, true},
+        StoredEntryCase{"LowerBorderAbove", "minRssi", R"({"type": "double", "value": -10})", -40.0,
+                        true},
+        StoredEntryCase{"UpperBorderAbove", "maxRssi", R"({"type": "double", "value": 5})", 0.0,
+                        true},
+        StoredEntryCase{"UpperBorderNearlyZero", "maxRssi", R"({"type": "double", "value": -4})",
+                        -4.0, false},
+        StoredEntryCase{"BarsFilterAbove", "filterBarsValue", R"({"type": "double", "value": 9})",
+                        4.0, true},
+        StoredEntryCase{"CounterAtTheLargestInt", "appStartsCounter",
+                        R"({"type": "int32", "value": 2147483647})", kLargestInt, false},
+        StoredEntryCase{"CounterBelowZero", "appStartsCounter", R"({"type": "int32", "value": -5})",
+                        std::int32_t{0}, true},
+        StoredEntryCase{"BoolAsText", "isAutoSorting", R"({"type": "string", "value": "yes"})",
+                        std::nullopt, true},
+        StoredEntryCase{"IntervalAsDouble", "intervalValue", R"({"type": "double", "value": 5})",
+                        std::nullopt, true},
+        StoredEntryCase{"ThemeAsNumber", "useTheme", R"({"type": "int32", "value": 5})",
+                        std::nullopt, true},
+        StoredEntryCase{"NoTileDate", "lastLiveTileRefreshed",
+                        R"({"type": "datetime", "value": null})", std::nullopt, true},
+        StoredEntryCase{"NoReminderDate", "lastRateAppCounterIncrement",
+                        R"({"type": "datetime", "value": null})", std::nullopt, true},
+        StoredEntryCase{"TileDate", "lastLiveTileRefreshed",
+                        R"({"type": "datetime", "value": "2026-03-31T12:00:00.000+02:00"})",
+                        QDateTime(QDate(2026, 3, 31), QTime(12, 0), Qt::OffsetFromUTC, 7200),
+                        false},
+        StoredEntryCase{"Orientation", "useDisplayOrientation",
+                        R"({"type": "string", "value": "LandscapeFlipped"})",
+                        QStringLiteral("LandscapeFlipped"), false}),
+    [](const ::testing::TestParamInfo<StoredEntryCase>& info) { return info.param.name; });
+
+TEST_F(AppSettingsTest, AFileOfDefaultsIsLeftAsItIs) {
+    QTemporaryDir dir;
+    {
+        platform::JsonSettingsContainer first(dir.path(), &AppSettings::CheckStoredValue);
+        test.platform.settings = std::shared_ptr<platform::SettingsContainer>(
+            &first, [](platform::SettingsContainer*) {});
+        const AppSettings made(test.platform);
+    }
+    QFile file(dir.filePath(QStringLiteral("settings.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    const fakes::LogCapture log;
+    const platform::JsonSettingsContainer again(dir.path(), &AppSettings::CheckStoredValue);
+    EXPECT_TRUE(again.LastMovedAside().path.isEmpty());
+    EXPECT_EQ(again.LoadProblem(), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("settings.json.corrupt-*")}).size(), 0);
+    EXPECT_TRUE(log.Of(QStringLiteral("tolvane.settings")).isEmpty());
+}
+
+TEST_F(AppSettingsTest, OutOfRangeValuesReadInRangeFromAnyContainer) {
+    // A container that does not set them aside (or another writer's value since): the read
+    // itself keeps the app in range.
+    const AppSettings settings(test.platform);
+    test.settings->values[QStringLiteral("intervalValue")] = std::int32_t{100000};
+    test.settings->values[QStringLiteral("maxGraphTimeInMinutes")] =
+        std::numeric_limits<double>::quiet_NaN();
+    test.settings->values[QStringLiteral("lastLiveTileRefreshed")] = QDateTime();
+    EXPECT_EQ(settings.IntervalValue(), 0);
+    EXPECT_EQ(settings.MaxGraphTimeInMinutes(), 2.0);
+    EXPECT_EQ(settings.LastLiveTileRefreshed(), test.scheduler->Now().toUTC().addMonths(-1));
 }
 
 TEST_F(AppSettingsTest, OrientationDefaultFollowsTheDeviceFamily) {

@@ -914,9 +914,13 @@ TEST_F(AppStartup, SettingsThatCannotBeSavedFromTheStartAreToldInTheWindow) {
 
 // A settings file that cannot be read is moved aside; the window says so once, in the app's
 // language, naming where the file went, and a key closes it. The first case: nothing of the
-// file can be read. The second: one entry cannot, the others (the region, German) stay.
+// file can be read. The second: one entry cannot, the others (the region, German) stay. The
+// third: hand-edited values the app cannot use (out of range, not a number, no date, the wrong
+// type); the others stay, and the building is listed as usual.
+enum class MovedAsideKind { WholeFile, UnreadableEntry, UnusableValues };
+
 struct MovedAsideCase {
-    bool entriesOnly;
+    MovedAsideKind kind;
     const char* language;
 };
 
@@ -924,11 +928,20 @@ class SettingsMovedAside : public AppStartup, public testing::WithParamInterface
 
 TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
     const MovedAsideCase& c = GetParam();
+    const bool entriesOnly = c.kind != MovedAsideKind::WholeFile;
+    // The hand-edited entries of the third case, as the user wrote them.
+    const QJsonObject unusable = QJsonDocument::fromJson(R"({
+            "intervalValue": {"type": "int32", "value": 100000},
+            "maxGraphTimeInMinutes": {"type": "double", "value": "NaN"},
+            "appStartsCounter": {"type": "int32", "value": 2147483647},
+            "lastLiveTileRefreshed": {"type": "datetime", "value": null},
+            "isAutoSorting": {"type": "string", "value": "yes"}})")
+                                     .object();
     {
         const QString folder = home_.filePath(QStringLiteral("config/tolvane"));
         const QString file = folder + QStringLiteral("/settings.json");
         QDir(folder).removeRecursively();
-        if (c.entriesOnly) {
+        if (entriesOnly) {
             StoreBeforeStart(QStringLiteral("lastLocation"), QStringLiteral("EU"));
             StoreBeforeStart(QStringLiteral("lastAppVersion"), CurrentVersion());
             StoreBeforeStart(QStringLiteral("useLanguage"), QString::fromLatin1(c.language));
@@ -936,7 +949,13 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
             ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
             QJsonObject root = QJsonDocument::fromJson(settings.readAll()).object();
             settings.close();
-            root.insert(QStringLiteral("buzzerVolume"), QStringLiteral("loud"));
+            if (c.kind == MovedAsideKind::UnusableValues) {
+                for (auto it = unusable.begin(); it != unusable.end(); ++it) {
+                    root.insert(it.key(), it.value());
+                }
+            } else {
+                root.insert(QStringLiteral("buzzerVolume"), QStringLiteral("loud"));
+            }
             ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
             settings.write(QJsonDocument(root).toJson());
         } else {
@@ -961,16 +980,27 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
                   texts.GetString(QStringLiteral("MessageBoxSettingsMovedAsideTitle")));
         const QString content =
             Item(QStringLiteral("messageDialogContent"))->property("text").toString();
+        const char* says[] = {"MessageBoxSettingsMovedAside", "MessageBoxSettingsEntriesMovedAside",
+                              "MessageBoxSettingsValuesMovedAside"};
         EXPECT_TRUE(content.startsWith(
-            texts.GetString(c.entriesOnly ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
-                                          : QStringLiteral("MessageBoxSettingsMovedAside"))))
+            texts.GetString(QString::fromLatin1(says[static_cast<int>(c.kind)]))))
             << content.toStdString();
+        if (c.kind == MovedAsideKind::UnusableValues) {
+            // The originals are kept as the user wrote them.
+            QFile kept(folder + QLatin1Char('/') + aside.front());
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            const QJsonObject original = QJsonDocument::fromJson(kept.readAll()).object();
+            for (auto it = unusable.begin(); it != unusable.end(); ++it) {
+                EXPECT_EQ(original.value(it.key()), it.value()) << it.key().toStdString();
+            }
+        }
         EXPECT_TRUE(content.endsWith(folder + QLatin1Char('/') + aside.front()))
             << content.toStdString();
         uidriver::Settle(200);
         const QImage image = Window().grabWindow();
-        image.save(QStringLiteral("tolvane-settings-moved-aside-%1.png")
-                       .arg(QString::fromLatin1(c.language)));
+        image.save(QStringLiteral("tolvane-settings-moved-aside-%1-%2.png")
+                       .arg(QString::fromLatin1(c.language))
+                       .arg(static_cast<int>(c.kind)));
         EXPECT_GT(
             uidriver::Colours(
                 image, uidriver::SceneRect(Item(QStringLiteral("messageDialogBox"))).toRect()),
@@ -981,9 +1011,13 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
             WaitUntil([this] { return Item(QStringLiteral("messageDialogTitle")) == nullptr; }));
         // Once: the page goes on (the region pane of a first start, or the list) and no second
         // dialog about it follows.
-        if (c.entriesOnly) {
+        if (entriesOnly) {
             EXPECT_TRUE(WaitUntil(
                 [this] { return Page().networkData->networkItemsExcellent.Count() >= 5; }, 30000));
+            if (c.kind == MovedAsideKind::UnusableValues) {
+                EXPECT_EQ(Page().delayInMsNormal, Page().delayInMsNormalStandardValue);
+                EXPECT_EQ(Page().networkData->maxMinutes, 2.0);
+            }
         } else {
             EXPECT_TRUE(
                 WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
@@ -998,12 +1032,24 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
     }
 }
 
+std::string NameOf(MovedAsideKind kind) {
+    switch (kind) {
+    case MovedAsideKind::WholeFile:
+        return "WholeFileUnreadable";
+    case MovedAsideKind::UnreadableEntry:
+        return "SomeEntriesUnreadable";
+    case MovedAsideKind::UnusableValues:
+        break;
+    }
+    return "ValuesUnusable";
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, SettingsMovedAside,
-                         testing::Values(MovedAsideCase{false, "en-US"},
-                                         MovedAsideCase{true, "de"}),
+                         testing::Values(MovedAsideCase{MovedAsideKind::WholeFile, "en-US"},
+                                         MovedAsideCase{MovedAsideKind::UnreadableEntry, "de"},
+                                         MovedAsideCase{MovedAsideKind::UnusableValues, "en-US"}),
                          [](const testing::TestParamInfo<MovedAsideCase>& info) {
-                             return info.param.entriesOnly ? "SomeEntriesUnreadable"
-                                                           : "WholeFileUnreadable";
+                             return NameOf(info.param.kind);
                          });
 
 } // namespace

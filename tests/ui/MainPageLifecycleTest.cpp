@@ -244,6 +244,22 @@ TEST_F(StartedPageFixture, TheSimulatedBuildingFillsThePageAfterStartUp) {
     EXPECT_EQ(dialogs->ShownCount(), 0U);
 }
 
+// A hand-edited interval far beyond its slider: the page runs at the standard pace and lists the
+// building within seconds, instead of waiting hours for its next scan.
+TEST_F(StartedPageFixture, AnIntervalFarAboveItsSliderStillListsTheBuilding) {
+    Store(QStringLiteral("intervalValue"), std::int32_t{100000});
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    const QDateTime started = scheduler->Now();
+    p.OnNavigatedTo();
+    RunUntil([&] { return p.networkData->networkItemsExcellent.Count() > 5; });
+    EXPECT_GT(p.networkData->networkItemsExcellent.Count(), 5);
+    EXPECT_LE(started.msecsTo(scheduler->Now()), 5000);
+    EXPECT_EQ(p.PerformanceIntervalValueDbmSlider->Value(), 0.0);
+    EXPECT_EQ(p.delayInMsNormal, p.delayInMsNormalStandardValue);
+    EXPECT_EQ(p.timer->Interval(), milliseconds{10 * p.delayInMsNormalStandardValue});
+}
+
 // The building's connected network works 80 MHz wide on channel 36: the dashboard names the
 // primary channel and the block it occupies, and no notice claims the width cannot be read.
 TEST_F(StartedPageFixture, TheDashboardShowsTheWidthTheBackendReads) {
