@@ -4,7 +4,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Tolvane::Audio {
 
@@ -89,15 +88,6 @@ double PlaySound::IntervalFor(std::int32_t dbm) {
 
 QUrl PlaySound::ClipSource(std::int32_t clipNumber) {
     return QUrl(QStringLiteral("qrc:/sounds/Sound-%1.wav").arg(clipNumber));
-}
-
-std::int32_t PlaySound::ToWholeDbm(double dbm) {
-    if (!std::isfinite(dbm) || dbm >= std::numeric_limits<double>::max()) {
-        return kLowestDbm;
-    }
-    const double clamped =
-        std::clamp(dbm, static_cast<double>(kLowestDbm), static_cast<double>(kHighestDbm));
-    return static_cast<std::int32_t>(std::trunc(clamped));
 }
 
 QCoro::Task<> PlaySound::InitMediaElement() {
