@@ -20,8 +20,6 @@ std::size_t IndexOfClip(std::int32_t clipNumber) {
                              : static_cast<std::size_t>(100 + (clipNumber - 115) / 5);
 }
 
-bool silenceReported = false;
-
 } // namespace
 
 void PlaySound::MediaElement::SetSource(std::shared_ptr<platform::SoundClip> clip) {
@@ -94,11 +92,9 @@ QCoro::Task<> PlaySound::InitMediaElement() {
     const std::weak_ptr<char> alive = alive_;
     const std::shared_ptr<platform::SoundOutput> sound = platform_.sound;
     if (!sound || !sound->IsAvailable()) {
-        if (!silenceReported) {
-            silenceReported = true;
-            platform::LogFailure(lcSound(), QtWarningMsg, "no audio output device",
-                                 QStringLiteral("the signal buzzer stays silent"));
-        }
+        // One line however often a page makes a buzzer: the log keeps each kind to one.
+        platform::LogFailure(platform::lcSound(), QtWarningMsg, "no audio output device",
+                             QStringLiteral("the signal buzzer stays silent"));
         loadingDone_ = true;
         co_return;
     }
