@@ -91,7 +91,9 @@ QCoro::Task<> ShowSettingsDialog(std::shared_ptr<platform::DialogService> dialog
         {strings->GetString(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
     dialog.DefaultCommandIndex = 0;
     dialog.CancelCommandIndex = 0;
-    co_await ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
+    auto showing =
+        ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
+    co_await std::move(showing);
 }
 
 // A settings file that cannot be written is said once (the container calls this only when writes

@@ -52,8 +52,9 @@ private:
 // What the page does with a report: the merge (the status line's count is true when it ends),
 // then the bars sort it asks for.
 QCoro::Task<> PageCycle(NetworkData& model, std::shared_ptr<const WiFiNetworkReport> report) {
-    co_await model.RefreshData(nullptr, std::move(report), true, QStringLiteral("EU"), true, false,
-                               false, 0, QString(), false);
+    auto refresh = model.RefreshData(nullptr, std::move(report), true, QStringLiteral("EU"), true,
+                                     false, false, 0, QString(), false);
+    co_await std::move(refresh);
     if (model.markForManualSort) {
         model.markForManualSort = false;
         co_await model.CollectionToBarsSortElements();

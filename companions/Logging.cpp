@@ -2,7 +2,6 @@
 
 namespace Tolvane {
 
-Q_LOGGING_CATEGORY(lcSound, "tolvane.sound", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcStore, "tolvane.store", QtWarningMsg)
 
 } // namespace Tolvane

@@ -4,7 +4,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Tolvane::Audio {
 
@@ -20,8 +19,6 @@ std::size_t IndexOfClip(std::int32_t clipNumber) {
     return clipNumber <= 110 ? static_cast<std::size_t>(clipNumber - 11)
                              : static_cast<std::size_t>(100 + (clipNumber - 115) / 5);
 }
-
-bool silenceReported = false;
 
 } // namespace
 
@@ -91,24 +88,13 @@ QUrl PlaySound::ClipSource(std::int32_t clipNumber) {
     return QUrl(QStringLiteral("qrc:/sounds/Sound-%1.wav").arg(clipNumber));
 }
 
-std::int32_t PlaySound::ToWholeDbm(double dbm) {
-    if (!std::isfinite(dbm) || dbm >= std::numeric_limits<double>::max()) {
-        return kLowestDbm;
-    }
-    const double clamped =
-        std::clamp(dbm, static_cast<double>(kLowestDbm), static_cast<double>(kHighestDbm));
-    return static_cast<std::int32_t>(std::trunc(clamped));
-}
-
 QCoro::Task<> PlaySound::InitMediaElement() {
     const std::weak_ptr<char> alive = alive_;
     const std::shared_ptr<platform::SoundOutput> sound = platform_.sound;
     if (!sound || !sound->IsAvailable()) {
-        if (!silenceReported) {
-            silenceReported = true;
-            platform::LogFailure(lcSound(), QtWarningMsg, "no audio output device",
-                                 QStringLiteral("the signal buzzer stays silent"));
-        }
+        // One line however often a page makes a buzzer: the log keeps each kind to one.
+        platform::LogFailure(platform::lcSound(), QtWarningMsg, "no audio output device",
+                             QStringLiteral("the signal buzzer stays silent"));
         loadingDone_ = true;
         co_return;
     }

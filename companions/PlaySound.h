@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/Sound.h"
+#include "shell/SignalStrength.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -20,8 +21,8 @@ class PlaySound {
 public:
     static constexpr std::size_t kClipCount = 110;
     // Signals are clamped to this range before any arithmetic; no real reading lies outside.
-    static constexpr std::int32_t kLowestDbm = -200;
-    static constexpr std::int32_t kHighestDbm = 200;
+    static constexpr std::int32_t kLowestDbm = kLowestWholeDbm;
+    static constexpr std::int32_t kHighestDbm = kHighestWholeDbm;
 
     // Uses platform.scheduler (required) and platform.sound (silent without one). Starts
     // loading the clips; the buzzer is off.
@@ -38,9 +39,6 @@ public:
     static double IntervalFor(std::int32_t dbm);
     // Where clip n lives (generated at build time and embedded).
     static QUrl ClipSource(std::int32_t clipNumber);
-    // A signal reading in dBm as the whole number the buzzer takes: truncated toward zero and
-    // clamped; the gap marker, infinities and NaN give the weakest value.
-    static std::int32_t ToWholeDbm(double dbm);
 
     void StartPlaying();
     void StopPlaying();

@@ -1,6 +1,7 @@
 #include "platform/BackgroundTasks.h"
 
 #include "platform/LiveTile.h"
+#include "platform/Logging.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -13,6 +14,9 @@
 namespace platform {
 
 namespace {
+
+constexpr const char* kUnreadableFile = "the background-task registrations are unreadable";
+constexpr const char* kDroppedEntries = "background-task registrations were left out";
 
 QJsonObject Encode(const BackgroundTaskRegistration& task) {
     QJsonObject trigger;
@@ -91,20 +95,46 @@ QCoro::Task<BackgroundAccessStatus> FileBackgroundTaskRegistry::RequestAccessAsy
 std::vector<BackgroundTaskRegistration> FileBackgroundTaskRegistry::AllTasks() const {
     QFile file(FilePath());
     if (!file.exists()) {
+        LogRecovered(lcTile(), kUnreadableFile);
+        LogRecovered(lcTile(), kDroppedEntries);
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw PlatformError(QStringLiteral("The background tasks in \"%1\" cannot be read.")
-                                .arg(FilePath())
+        throw PlatformError(QStringLiteral("The background tasks in \"%1\" cannot be read: %2")
+                                .arg(FilePath(), file.errorString())
                                 .toStdString());
     }
     std::vector<BackgroundTaskRegistration> tasks;
     // A broken file holds no registration the app can rely on; the next change replaces it.
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        LogFailure(lcTile(), QtWarningMsg, kUnreadableFile,
+                   QStringLiteral("%1 is not a list of registrations (%2); it counts as empty "
+                                  "until the tile's tasks are registered again")
+                       .arg(FilePath(), error.error != QJsonParseError::NoError
+                                            ? error.errorString()
+                                            : QStringLiteral("another JSON value")));
+        return tasks;
+    }
+    LogRecovered(lcTile(), kUnreadableFile);
+    const QJsonArray entries = document.array();
+    qsizetype dropped = 0;
     for (const auto& entry : entries) {
         if (auto task = Decode(entry)) {
             tasks.push_back(std::move(*task));
+        } else {
+            ++dropped;
         }
+    }
+    if (dropped > 0) {
+        LogFailure(lcTile(), QtWarningMsg, kDroppedEntries,
+                   QStringLiteral("%1 of the %2 entries in %3 make no sense and are left out")
+                       .arg(dropped)
+                       .arg(entries.size())
+                       .arg(FilePath()));
+    } else {
+        LogRecovered(lcTile(), kDroppedEntries);
     }
     return tasks;
 }

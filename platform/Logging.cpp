@@ -1,5 +1,6 @@
 #include "platform/Logging.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -15,6 +16,7 @@ Q_LOGGING_CATEGORY(lcSettings, "tolvane.settings", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWeb, "tolvane.web", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDesktop, "tolvane.desktop", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTile, "tolvane.tile", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSound, "tolvane.sound", QtWarningMsg)
 
 namespace {
 
@@ -74,6 +76,17 @@ void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString
 void LogRecovered(const QLoggingCategory& category, const QString& kind) {
     const std::lock_guard lock(loggedMutex);
     logged.erase(KeyOf(category, kind));
+}
+
+QString OutsideText(const QString& text, qsizetype maxLength) {
+    if (text.size() <= maxLength) {
+        return Escaped(text);
+    }
+    qsizetype cut = std::max<qsizetype>(maxLength, 0);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate()) {
+        --cut; // never half a character
+    }
+    return Escaped(text.left(cut)) + QChar(0x2026);
 }
 
 QString CurrentFailure() {

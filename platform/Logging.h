@@ -15,6 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcSettings)       // tolvane.settings: the settings f
 Q_DECLARE_LOGGING_CATEGORY(lcWeb)            // tolvane.web: vendor and public-address lookups
 Q_DECLARE_LOGGING_CATEGORY(lcDesktop) // tolvane.desktop: browser, mail, screen saver, dialogs
 Q_DECLARE_LOGGING_CATEGORY(lcTile)    // tolvane.tile: the tile, its tasks and triggers
+Q_DECLARE_LOGGING_CATEGORY(lcSound)   // tolvane.sound: the signal buzzer and its clips
 
 // A failure the caller handles with a fallback, logged in its subsystem's category the first time
 // this kind of failure happens, and again only after LogRecovered has said that it worked in
@@ -25,6 +26,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcTile)    // tolvane.tile: the tile, its tasks and t
 void LogFailure(const QLoggingCategory& category, QtMsgType level, const QString& kind,
                 const QString& why);
 void LogRecovered(const QLoggingCategory& category, const QString& kind);
+
+// Outside text (a key from a file, a name) quoted in a message that is not a log line, such as
+// an error the user reads: at most maxLength characters, a cut marked by "…", escaped as a
+// logged line is.
+QString OutsideText(const QString& text, qsizetype maxLength);
 
 // Inside a catch block: what the exception being handled says ("" outside one).
 QString CurrentFailure();

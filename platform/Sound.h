@@ -28,6 +28,12 @@ public:
     virtual QCoro::Task<std::shared_ptr<SoundClip>> LoadAsync(QUrl source) = 0;
 };
 
+// One clip through Qt Multimedia, decoded whether or not a device is there to play it; null when
+// it cannot be read or decoded, or is not ready within the bound. Either failure is logged once
+// in tolvane.sound.
+QCoro::Task<std::shared_ptr<SoundClip>> LoadSoundEffect(QUrl source,
+                                                        std::chrono::milliseconds bound);
+
 // Qt Multimedia's sound effects on the default audio output.
 class QtSoundOutput final : public SoundOutput {
 public:

@@ -27,8 +27,8 @@ QCoro::Task<bool> ShowGuardedDialog(platform::DialogService& dialogs,
     }
     AppData::messageBoxAlreadyOpen = true;
     const GuardRelease release;
-    const std::optional<platform::UICommand> command =
-        co_await dialogs.ShowAsync(std::move(dialog));
+    auto pendingCommand = dialogs.ShowAsync(std::move(dialog));
+    const std::optional<platform::UICommand> command = co_await std::move(pendingCommand);
     if (handler) {
         handler(command.value_or(platform::UICommand{}));
     }

@@ -1,5 +1,7 @@
 #include "ui/ChannelGraph.h"
 
+#include "shell/SignalStrength.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -273,7 +275,8 @@ std::vector<shapes::Shape> BuildGrid(const Input& input, const Geometry& g) {
         return rows;
     }
     const NetworkData& model = *input.model;
-    const int range = static_cast<int>(g.R);
+    // The limits are settings and may hold anything; as whole numbers they stay in the dBm range.
+    const int range = WholeDbm(g.R);
     double step = 10.0;
     double rowHeight = g.P10;
     while (rowHeight <= 20.0) {
@@ -286,10 +289,10 @@ std::vector<shapes::Shape> BuildGrid(const Input& input, const Geometry& g) {
             break;
         }
     }
-    const int stepDb = std::max(1, static_cast<int>(step));
+    const int stepDb = std::max(1, WholeDbm(step));
     const int rem = step >= g.R ? 0 : range % stepDb;
-    int top = static_cast<int>(model.maxRssi);
-    int bottom = static_cast<int>(model.minRssi);
+    int top = WholeDbm(model.maxRssi);
+    int bottom = WholeDbm(model.minRssi);
     // The spacer takes exactly the dB the labels are lowered by, so that they stay on the
     // curves' scale.
     double y = rem * g.P1;

@@ -4,6 +4,7 @@
 #include "platform/Connectivity.h"
 #include "platform/WiFiBackendStatus.h"
 #include "shell/AppData.h"
+#include "shell/SignalStrength.h"
 #include "ui/Logging.h"
 
 #include <QLocale>
@@ -94,7 +95,7 @@ void MainPage::SpeedMeterUpdater() {
         wiFiScan->scanCompleted = false;
         const double rssi = networkData->GetSignalStrengthFromConnectedNetwork(wiFiScan->report);
         if (rssi != std::numeric_limits<double>::max()) {
-            const int dbm = static_cast<int>(std::trunc(rssi));
+            const std::int32_t dbm = WholeDbm(rssi);
             ChangeBuzzerSpeed(dbm);
             const double full = std::min(WindowWidth() - margin - kMeterInset, kMeterCap);
             const double percent = networkData->RssiPrecentageCalculation(rssi);

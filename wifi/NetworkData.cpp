@@ -598,15 +598,17 @@ QCoro::Task<> NetworkData::MergeRows(const MergeContext& context) {
         if (neighbour && rate) {
             const double reference = connected->NetworkRssiInDecibelMilliwatts();
             if (rateLow(*connected)) {
-                std::vector<double> result =
-                    co_await CalculateRating(lowValues, lowHalfWidths, reference, true, row);
+                auto pendingResult =
+                    CalculateRating(lowValues, lowHalfWidths, reference, true, row);
+                std::vector<double> result = co_await std::move(pendingResult);
                 if (result.size() == lowValues.size()) {
                     lowValues = std::move(result);
                 }
             }
             if (rateHigh(*connected)) {
-                std::vector<double> result =
-                    co_await CalculateRating(highValues, highHalfWidths, reference, false, row);
+                auto pendingResult2 =
+                    CalculateRating(highValues, highHalfWidths, reference, false, row);
+                std::vector<double> result = co_await std::move(pendingResult2);
                 if (result.size() == highValues.size()) {
                     highValues = std::move(result);
                 }

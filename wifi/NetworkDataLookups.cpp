@@ -126,7 +126,8 @@ QCoro::Task<> NetworkData::AquireManufacturer() {
             if (vendorPausedUntil_.isValid() && Now() < vendorPausedUntil_) {
                 break; // rate limited: the rest are asked by a later run
             }
-            const RestData::VendorAnswer answer = co_await lookups->LookupManufacturerAsync(bssid);
+            auto pendingAnswer = lookups->LookupManufacturerAsync(bssid);
+            const RestData::VendorAnswer answer = co_await std::move(pendingAnswer);
             if (alive.expired()) {
                 co_return;
             }
@@ -163,7 +164,8 @@ QCoro::Task<> NetworkData::SetManufacturerToConnectedItem() {
     vendorPending_.insert(bssid);
     RestData::VendorAnswer answer;
     try {
-        answer = co_await lookups->LookupManufacturerAsync(bssid);
+        auto pendingAnswer = lookups->LookupManufacturerAsync(bssid);
+        answer = co_await std::move(pendingAnswer);
     } catch (const std::exception&) {
         platform::LogFailure(platform::lcWeb(), QtDebugMsg,
                              "the connected network's vendor lookup failed",
@@ -195,8 +197,11 @@ QCoro::Task<> NetworkData::GetPrivateIp(ProfilePtr connectionProfile) {
     const std::weak_ptr<Lifetime> alive = lifetime_;
     std::optional<ConnectedNetworkData::Addresses> addresses;
     try {
-        addresses = co_await ConnectedNetworkData(platform_.networkInformation)
-                        .Refresh(std::move(connectionProfile));
+        // Named, with the helper the task runs on: GCC 12 may destroy a temporary inside a
+        // co_await expression twice, and the task keeps a pointer to its helper.
+        const ConnectedNetworkData data(platform_.networkInformation);
+        auto refresh = data.Refresh(std::move(connectionProfile));
+        addresses = co_await std::move(refresh);
     } catch (const std::exception&) {
         platform::LogFailure(lcWiFi(), QtDebugMsg,
                              "the connected network's addresses could not be read",

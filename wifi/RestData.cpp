@@ -74,7 +74,8 @@ QCoro::Task<platform::HttpResult> RestData::GetPublicIpAsync() const {
     if (!http_) {
         co_return platform::HttpResult::Failure(NotSent(QStringLiteral("no HTTP client")));
     }
-    co_return co_await http_->GetStringAsync(WithPath(publicIpBase_, QStringLiteral("/")));
+    auto fetch = http_->GetStringAsync(WithPath(publicIpBase_, QStringLiteral("/")));
+    co_return co_await std::move(fetch);
 }
 
 QCoro::Task<QString> RestData::ParsePublicIp() const {
@@ -120,8 +121,9 @@ QCoro::Task<platform::HttpResult> RestData::GetManufacturerAsync(QString bssid) 
     if (!http_) {
         co_return platform::HttpResult::Failure(NotSent(QStringLiteral("no HTTP client")));
     }
-    co_return co_await http_->GetStringAsync(
-        WithPath(vendorLookupBase_, QStringLiteral("/api/") + bssid));
+    auto fetch =
+        http_->GetStringAsync(WithPath(vendorLookupBase_, QStringLiteral("/api/") + bssid));
+    co_return co_await std::move(fetch);
 }
 
 QCoro::Task<RestData::VendorAnswer> RestData::LookupManufacturerAsync(QString bssid) const {
@@ -135,7 +137,8 @@ QCoro::Task<RestData::VendorAnswer> RestData::LookupManufacturerAsync(QString bs
         answer.item = RestItem{};
         co_return answer;
     }
-    const platform::HttpResult reply = co_await GetManufacturerAsync(bssid);
+    auto pendingReply = GetManufacturerAsync(bssid);
+    const platform::HttpResult reply = co_await std::move(pendingReply);
     if (!reply.ok()) {
         platform::LogFailure(platform::lcWeb(), QtDebugMsg, kVendorLookupFailed,
                              Described(reply.failure()));
@@ -153,7 +156,8 @@ QCoro::Task<RestData::VendorAnswer> RestData::LookupManufacturerAsync(QString bs
 }
 
 QCoro::Task<std::optional<RestItem>> RestData::ParseJson(QString bssid) const {
-    VendorAnswer answer = co_await LookupManufacturerAsync(std::move(bssid));
+    auto pendingAnswer = LookupManufacturerAsync(std::move(bssid));
+    VendorAnswer answer = co_await std::move(pendingAnswer);
     co_return std::move(answer.item);
 }
 

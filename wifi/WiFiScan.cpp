@@ -130,7 +130,8 @@ QCoro::Task<> WiFiScan::Start(double interval) {
                         QStringLiteral("Close app")}};
     dialog.DefaultCommandIndex = 0;
     dialog.CancelCommandIndex = 0;
-    co_await ShowDialog(std::move(dialog));
+    auto showing = ShowDialog(std::move(dialog));
+    co_await std::move(showing);
 }
 
 void WiFiScan::Timer_Tick() {
@@ -156,7 +157,8 @@ QCoro::Task<> WiFiScan::ScanCycle() {
     // 1. The adapters present, and whether the stored one (or, while none is stored, any) is
     // usable.
     const QString storedId = appSettings.UseAdapterId();
-    const bool adapterCorrect = co_await GetNetworkAdapters(storedId);
+    auto pendingAdapterCorrect = GetNetworkAdapters(storedId);
+    const bool adapterCorrect = co_await std::move(pendingAdapterCorrect);
     if (life.expired()) {
         co_return;
     }
@@ -166,7 +168,8 @@ QCoro::Task<> WiFiScan::ScanCycle() {
     const QString openId = storedId.isEmpty() ? tempAdapterID : storedId;
     try {
         if (platform_.wifiAdapters && !openId.isEmpty()) {
-            adapter = co_await platform_.wifiAdapters->FromIdAsync(openId);
+            auto pendingAdapter = platform_.wifiAdapters->FromIdAsync(openId);
+            adapter = co_await std::move(pendingAdapter);
         }
         platform::LogRecovered(lcWiFi(), kAdapterNotOpened);
     } catch (const std::exception&) {
@@ -302,7 +305,8 @@ QCoro::Task<> WiFiScan::ScanCycle() {
         co_return;
     }
     try {
-        QString bssid = co_await GetBssid(adapter);
+        auto pendingBssid = GetBssid(adapter);
+        QString bssid = co_await std::move(pendingBssid);
         if (life.expired()) {
             co_return;
         }
@@ -395,7 +399,9 @@ QCoro::Task<int> WiFiScan::GetActiveAdaptersCount() {
         }
         const auto radios = platform_.radios;
         if (co_await radios->RequestAccessAsync() == platform::RadioAccessStatus::Allowed) {
-            for (const auto& radio : co_await radios->GetRadiosAsync()) {
+            const std::vector<std::shared_ptr<platform::Radio>> all =
+                co_await radios->GetRadiosAsync();
+            for (const auto& radio : all) {
                 if (radio && radio->Kind() == platform::RadioKind::WiFi &&
                     radio->State() == platform::RadioState::On) {
                     ++count;
@@ -451,7 +457,8 @@ QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialo
     const platform::UICommand command = chosen.value_or(platform::UICommand{});
     // the handler holds the guard while it acts on the command and releases it at its end
     AppData::messageBoxAlreadyOpen = true;
-    co_await CommandInvokedHandler(command);
+    auto handling = CommandInvokedHandler(command);
+    co_await std::move(handling);
     co_return DialogOutcome{true, command.Id};
 }
 

@@ -90,12 +90,15 @@ WiFiScan::ConnectToNetwork(std::optional<platform::WiFiAvailableNetwork> wiFiAva
                 auto hiddenCredential =
                     credential ? credential
                                : std::make_shared<const platform::PasswordCredential>();
-                result = co_await adapter->ConnectAsync(network, kind, std::move(hiddenCredential),
-                                                        *typedSsid);
+                auto pendingResult =
+                    adapter->ConnectAsync(network, kind, std::move(hiddenCredential), *typedSsid);
+                result = co_await std::move(pendingResult);
             } else if (credential) {
-                result = co_await adapter->ConnectAsync(network, kind, credential);
+                auto pendingResult2 = adapter->ConnectAsync(network, kind, credential);
+                result = co_await std::move(pendingResult2);
             } else {
-                result = co_await adapter->ConnectAsync(network, kind);
+                auto pendingResult3 = adapter->ConnectAsync(network, kind);
+                result = co_await std::move(pendingResult3);
             }
             status = result.ConnectionStatus;
         } catch (const std::exception&) {
@@ -125,7 +128,8 @@ WiFiScan::ConnectToNetwork(std::optional<platform::WiFiAvailableNetwork> wiFiAva
         {GetStringFromResource(QStringLiteral("MessageBoxButtonClose")), QStringLiteral("Close")}};
     dialog.DefaultCommandIndex = 1;
     dialog.CancelCommandIndex = 0;
-    const DialogOutcome outcome = co_await ShowDialog(std::move(dialog));
+    auto pendingOutcome = ShowDialog(std::move(dialog));
+    const DialogOutcome outcome = co_await std::move(pendingOutcome);
     if (life.expired() || generation != connectGeneration_) {
         // "Try reconnect" started a newer attempt, which carries on from here
         co_return;

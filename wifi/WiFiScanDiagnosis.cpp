@@ -82,7 +82,8 @@ QCoro::Task<> WiFiScan::ShowNoAdapterFoundMessageBox(bool adapterCorrect) {
                        GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10Notice"))),
                    GetStringFromResource(QStringLiteral("MessageBoxUpdateWindows10NoticeTitle")),
                    {{closeLabel, QStringLiteral("Close app")}}, std::nullopt);
-        co_await ShowDialog(std::move(notice));
+        auto showing = ShowDialog(std::move(notice));
+        co_await std::move(showing);
         co_return;
     }
     // the first no-adapter event only arms the dialog: a short hiccup shows nothing
@@ -133,7 +134,8 @@ QCoro::Task<> WiFiScan::ShowNoAdapterFoundMessageBox(bool adapterCorrect) {
                  QStringLiteral("Try again")},
                 second},
                offerOther ? 0 : 1);
-    co_await ShowDialog(std::move(dialog));
+    auto showing2 = ShowDialog(std::move(dialog));
+    co_await std::move(showing2);
 }
 
 QCoro::Task<std::optional<WiFiScan::RadioCensus>>
@@ -150,7 +152,8 @@ WiFiScan::TakeRadioCensus(bool countOnlyWhenForced, bool forceRadioDisabled) {
     for (const platform::DeviceInformation& device : radioDevices) {
         std::shared_ptr<platform::Radio> radio;
         try {
-            radio = co_await radios->FromIdAsync(device.Id);
+            auto pendingRadio = radios->FromIdAsync(device.Id);
+            radio = co_await std::move(pendingRadio);
         } catch (const std::exception&) {
             platform::LogFailure(lcWiFi(), QtDebugMsg, "a radio could not be opened",
                                  platform::CurrentFailure());
@@ -225,7 +228,8 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
             platform::MessageDialog dialog =
                 Dialog(WithHelpAddress(GetStringFromResource(key)),
                        GetStringFromResource(key + QStringLiteral("Title")), {first, closeApp}, 1);
-            co_await ShowDialog(std::move(dialog));
+            auto showing = ShowDialog(std::move(dialog));
+            co_await std::move(showing);
             co_return;
         }
 
@@ -250,14 +254,16 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
             if (adapters.front().Id != adapterID) {
                 co_return;
             }
-            const auto radio = co_await platform_.radios->FromIdAsync(census->wifiRadioIds.front());
+            auto pendingRadio = platform_.radios->FromIdAsync(census->wifiRadioIds.front());
+            const auto radio = co_await std::move(pendingRadio);
             if (life.expired() || !radio || radio->Kind() != platform::RadioKind::WiFi ||
                 radio->State() == platform::RadioState::On) {
                 co_return;
             }
             platform::MessageDialog dialog = stateDialog(
                 radio->State(), adapters.front().Name + QStringLiteral("\n\n"), closeApp);
-            co_await ShowDialog(std::move(dialog));
+            auto showing2 = ShowDialog(std::move(dialog));
+            co_await std::move(showing2);
             co_return;
         }
 
@@ -274,7 +280,8 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
             if (!AppData::messageBoxAlreadyOpen) {
                 moreThanOneIsDisabled = true;
             }
-            co_await ShowDialog(std::move(dialog));
+            auto showing3 = ShowDialog(std::move(dialog));
+            co_await std::move(showing3);
             co_return;
         }
         if (census->NotOn() == 1) {
@@ -306,7 +313,8 @@ QCoro::Task<> WiFiScan::RadioAccessCheck(bool forceRadioDisabled, QString adapte
             if (!AppData::messageBoxAlreadyOpen) {
                 setToForce = true;
             }
-            co_await ShowDialog(std::move(dialog));
+            auto showing4 = ShowDialog(std::move(dialog));
+            co_await std::move(showing4);
         }
     } catch (const std::exception&) {
         // a failing platform call ends the check without a dialog
@@ -320,7 +328,8 @@ QCoro::Task<bool> WiFiScan::Launch(const QString& uri) {
     if (!launcher) {
         co_return false;
     }
-    co_return co_await launcher->LaunchUriAsync(QUrl(uri));
+    auto launch = launcher->LaunchUriAsync(QUrl(uri));
+    co_return co_await std::move(launch);
 }
 
 QCoro::Task<> WiFiScan::TurnWiFiOn() {
@@ -346,7 +355,8 @@ QCoro::Task<> WiFiScan::TurnWiFiOn() {
         if (!stored.isEmpty() && adapters.front().Id != stored) {
             co_return;
         }
-        const auto radio = co_await radios->FromIdAsync(census->wifiRadioIds.front());
+        auto pendingRadio = radios->FromIdAsync(census->wifiRadioIds.front());
+        const auto radio = co_await std::move(pendingRadio);
         if (life.expired()) {
             co_return;
         }
@@ -362,7 +372,10 @@ QCoro::Task<> WiFiScan::TurnWiFiOn() {
     }
     if (census->NotOn() >= 2) {
         settingsOpened = true;
-        co_await Launch(QStringLiteral("ms-settings:network-wifi"));
+        // Launch keeps a reference to its address: the address outlives the await.
+        const QString address = QStringLiteral("ms-settings:network-wifi");
+        auto launch = Launch(address);
+        co_await std::move(launch);
         co_return;
     }
     if (census->off == 1 && !moreThanOneIsDisabled && (!settingsOpened || setToForce)) {
@@ -398,7 +411,9 @@ QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
         } else if (id == QLatin1String("Change")) {
             if (!radioSettingsOpened) {
                 radioSettingsOpened = true;
-                co_await Launch(QStringLiteral("ms-settings:privacy-radios"));
+                const QString address = QStringLiteral("ms-settings:privacy-radios");
+                auto launch = Launch(address);
+                co_await std::move(launch);
             }
         } else if (id == QLatin1String("Close app")) {
             if (platform_.lifetime) {

@@ -64,8 +64,9 @@ QCoro::Task<std::optional<QVariant>> Get(Service service, QString path, QString 
     // Argument lists are built before the co_await: GCC 12 cannot keep a braced list's array
     // in a coroutine frame.
     const QVariantList arguments{interface, property};
-    const QDBusMessage reply = co_await Call(service, path, kPropertiesInterface,
-                                             QStringLiteral("Get"), arguments, timeout);
+    auto call =
+        Call(service, path, kPropertiesInterface, QStringLiteral("Get"), arguments, timeout);
+    const QDBusMessage reply = co_await std::move(call);
     if (IsError(reply) || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }
@@ -75,8 +76,9 @@ QCoro::Task<std::optional<QVariant>> Get(Service service, QString path, QString 
 QCoro::Task<QVariantMap> GetAll(Service service, QString path, QString interface,
                                 std::optional<milliseconds> timeout) {
     const QVariantList arguments{interface};
-    const QDBusMessage reply = co_await Call(service, path, kPropertiesInterface,
-                                             QStringLiteral("GetAll"), arguments, timeout);
+    auto call =
+        Call(service, path, kPropertiesInterface, QStringLiteral("GetAll"), arguments, timeout);
+    const QDBusMessage reply = co_await std::move(call);
     if (IsError(reply) || reply.arguments().isEmpty()) {
         co_return QVariantMap{};
     }
@@ -86,17 +88,19 @@ QCoro::Task<QVariantMap> GetAll(Service service, QString path, QString interface
 QCoro::Task<bool> Set(Service service, QString path, QString interface, QString property,
                       QVariant value, std::optional<milliseconds> timeout) {
     const QVariantList arguments{interface, property, QVariant::fromValue(QDBusVariant(value))};
-    const QDBusMessage reply = co_await Call(service, path, kPropertiesInterface,
-                                             QStringLiteral("Set"), arguments, timeout);
+    auto call =
+        Call(service, path, kPropertiesInterface, QStringLiteral("Set"), arguments, timeout);
+    const QDBusMessage reply = co_await std::move(call);
     co_return !IsError(reply);
 }
 
 QCoro::Task<bool> NameHasOwner(Service service) {
     Service bus{service.bus, QStringLiteral("org.freedesktop.DBus"), service.callTimeout};
     const QVariantList arguments{service.name};
-    const QDBusMessage reply = co_await Call(bus, QStringLiteral("/org/freedesktop/DBus"),
-                                             QStringLiteral("org.freedesktop.DBus"),
-                                             QStringLiteral("NameHasOwner"), arguments);
+    auto call =
+        Call(bus, QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+             QStringLiteral("NameHasOwner"), arguments);
+    const QDBusMessage reply = co_await std::move(call);
     if (IsError(reply) || reply.arguments().isEmpty()) {
         co_return false;
     }

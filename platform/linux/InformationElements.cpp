@@ -390,6 +390,10 @@ std::optional<HeOperation> ParseHeOperation(Bytes body) {
     return he;
 }
 
+int CappedFrequencyMhz(std::uint32_t reportedMhz) {
+    return static_cast<int>(std::min(reportedMhz, kMaxFrequencyMhz));
+}
+
 Band BandOf(int frequencyMhz) {
     if (frequencyMhz >= 2400 && frequencyMhz < 2500) {
         return Band::Ghz2_4;

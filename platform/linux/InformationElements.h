@@ -157,6 +157,11 @@ std::optional<HeOperation> ParseHeOperation(Bytes body);
 
 enum class Band : std::uint8_t { Unknown, Ghz2_4, Ghz5, Ghz6 };
 Band BandOf(int frequencyMhz);
+// A frequency in MHz as the kernel or NetworkManager sends it (an unsigned 32-bit number), capped
+// far above every radio band so that the app's kHz value (x 1000) and the channel arithmetic stay
+// inside an int.
+inline constexpr std::uint32_t kMaxFrequencyMhz = 1000000;
+int CappedFrequencyMhz(std::uint32_t reportedMhz);
 // Centre frequency in MHz of a channel number of a band; 0 for a channel the band lacks.
 int ChannelToFrequencyMhz(Band band, int channel);
 

@@ -268,8 +268,9 @@ NetworkManagerWiFi::FindAccessPoint(QString devicePath, QString bssid, QByteArra
     if (!wanted) {
         co_return std::nullopt;
     }
-    const QDBusMessage reply = co_await dbus::Call(service_, devicePath, nm::kWireless,
-                                                   QStringLiteral("GetAllAccessPoints"), {});
+    auto pendingReply =
+        dbus::Call(service_, devicePath, nm::kWireless, QStringLiteral("GetAllAccessPoints"), {});
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }
@@ -289,8 +290,8 @@ NetworkManagerWiFi::FindAccessPoint(QString devicePath, QString bssid, QByteArra
         }
     }
     if (found && ssidBytes) {
-        if (const auto ssid =
-                co_await dbus::Get(service_, *found, nm::kAccessPoint, QStringLiteral("Ssid"))) {
+        auto pendingSsid = dbus::Get(service_, *found, nm::kAccessPoint, QStringLiteral("Ssid"));
+        if (const auto ssid = co_await std::move(pendingSsid)) {
             *ssidBytes = dbus::AsBytes(*ssid).value_or(QByteArray());
         }
     }
@@ -300,9 +301,9 @@ NetworkManagerWiFi::FindAccessPoint(QString devicePath, QString bssid, QByteArra
 QCoro::Task<std::optional<NetworkManagerWiFi::SavedConnection>>
 NetworkManagerWiFi::FindSavedConnection(QByteArray ssid, std::optional<QString> keyManagement,
                                         dbus::Deadline deadline) {
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, nm::kSettingsPath, nm::kSettings,
-                            QStringLiteral("ListConnections"), {}, deadline.Left());
+    auto pendingReply = dbus::Call(service_, nm::kSettingsPath, nm::kSettings,
+                                   QStringLiteral("ListConnections"), {}, deadline.Left());
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }
@@ -350,9 +351,9 @@ NetworkManagerWiFi::WithStoredSecrets(SavedConnection saved, dbus::Deadline dead
         co_return saved.settings; // an open network has no secret
     }
     const QVariantList arguments{kWirelessSecurity};
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, saved.path, nm::kConnection, QStringLiteral("GetSecrets"),
-                            arguments, deadline.Left());
+    auto pendingReply = dbus::Call(service_, saved.path, nm::kConnection,
+                                   QStringLiteral("GetSecrets"), arguments, deadline.Left());
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return std::nullopt;
     }
@@ -374,8 +375,9 @@ QCoro::Task<QDBusMessage> NetworkManagerWiFi::UpdateSaved(QString path, dbus::Se
                                                           bool* usedUpdate2) {
     const QVariantList arguments{QVariant::fromValue(settings), QVariant::fromValue(flags),
                                  QVariantMap{}};
-    QDBusMessage reply = co_await dbus::Call(service_, path, nm::kConnection,
-                                             QStringLiteral("Update2"), arguments, timeout);
+    auto pendingReply =
+        dbus::Call(service_, path, nm::kConnection, QStringLiteral("Update2"), arguments, timeout);
+    QDBusMessage reply = co_await std::move(pendingReply);
     if (usedUpdate2) {
         *usedUpdate2 = true;
     }
@@ -387,8 +389,9 @@ QCoro::Task<QDBusMessage> NetworkManagerWiFi::UpdateSaved(QString path, dbus::Se
         reply = QDBusMessage();
         if (!settings.isEmpty()) {
             const QVariantList replaced{QVariant::fromValue(settings)};
-            reply = co_await dbus::Call(service_, path, nm::kConnection, QStringLiteral("Update"),
-                                        replaced, timeout);
+            auto pendingReply2 = dbus::Call(service_, path, nm::kConnection,
+                                            QStringLiteral("Update"), replaced, timeout);
+            reply = co_await std::move(pendingReply2);
         }
     }
     co_return reply;
@@ -409,7 +412,8 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     QByteArray ssid;
     std::optional<QString> accessPoint;
     if (network.Bssid) {
-        accessPoint = co_await FindAccessPoint(state->path, *network.Bssid, &ssid);
+        auto pendingAccessPoint = FindAccessPoint(state->path, *network.Bssid, &ssid);
+        accessPoint = co_await std::move(pendingAccessPoint);
     }
     if (hidden) {
         ssid = request.Ssid->toUtf8();
@@ -432,22 +436,25 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     // Without a password any saved connection of that name will do; a new password goes into
     // the saved connection of that security, whose settings (with its old key) are kept here
     // until the attempt ends, to put back if it fails.
-    std::optional<SavedConnection> saved = co_await FindSavedConnection(
+    auto pendingSaved = FindSavedConnection(
         ssid, password ? std::optional<QString>(KeyManagementName(keyManagement)) : std::nullopt,
         deadline);
+    std::optional<SavedConnection> saved = co_await std::move(pendingSaved);
     std::optional<dbus::Settings> before;
     quint32 keepFlag = kUpdateToDisk;
     bool updatedInMemory = false;
     if (saved && password) {
-        before = co_await WithStoredSecrets(*saved, deadline);
+        auto pendingBefore = WithStoredSecrets(*saved, deadline);
+        before = co_await std::move(pendingBefore);
         if (!before) {
             // Its key cannot be read, so it could not be put back after a failure: the
             // attempt gets a connection of its own, as for a network never joined.
             saved.reset();
         } else {
             // A connection that lives in memory only stays so.
-            const auto unsaved = co_await dbus::Get(service_, saved->path, nm::kConnection,
-                                                    QStringLiteral("Unsaved"), deadline.Left());
+            auto pendingUnsaved = dbus::Get(service_, saved->path, nm::kConnection,
+                                            QStringLiteral("Unsaved"), deadline.Left());
+            const auto unsaved = co_await std::move(pendingUnsaved);
             if (unsaved && dbus::AsBool(*unsaved).value_or(false)) {
                 keepFlag = kUpdateInMemory;
             }
@@ -457,8 +464,9 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
                 // the old one until the key has worked.
                 const dbus::Settings updated =
                     WithNewSecret(*before, keyManagement, *password, request.Kind);
-                reply = co_await UpdateSaved(saved->path, updated, kUpdateInMemory, deadline.Left(),
-                                             &updatedInMemory);
+                auto pendingReply = UpdateSaved(saved->path, updated, kUpdateInMemory,
+                                                deadline.Left(), &updatedInMemory);
+                reply = co_await std::move(pendingReply);
             }
             if (dbus::IsError(reply)) {
                 co_return WiFiConnectionResult{StatusFromDBusError(reply.errorName())};
@@ -472,9 +480,10 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     if (saved) {
         const QVariantList arguments{ObjectPath(saved->path), ObjectPath(state->path),
                                      ObjectPath(accessPoint.value_or(QString()))};
-        const QDBusMessage reply =
-            co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                QStringLiteral("ActivateConnection"), arguments, deadline.Left());
+        auto pendingReply2 =
+            dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                       QStringLiteral("ActivateConnection"), arguments, deadline.Left());
+        const QDBusMessage reply = co_await std::move(pendingReply2);
         if (dbus::IsError(reply)) {
             result = WiFiConnectionResult{StatusFromDBusError(reply.errorName())};
         } else if (!reply.arguments().isEmpty()) {
@@ -493,16 +502,18 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
                 // NetworkManager's memory only, and goes when the connection ends.
                 QVariantList once = arguments;
                 once.append(QVariantMap{{QStringLiteral("persist"), QStringLiteral("volatile")}});
-                reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                            QStringLiteral("AddAndActivateConnection2"), once,
-                                            deadline.Left());
+                auto pendingReply3 =
+                    dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                               QStringLiteral("AddAndActivateConnection2"), once, deadline.Left());
+                reply = co_await std::move(pendingReply3);
             }
             // NetworkManager before 1.16 knows only the call that keeps the profile.
             if (request.Kind != WiFiReconnectionKind::Manual ||
                 reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-                reply = co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                                            QStringLiteral("AddAndActivateConnection"), arguments,
-                                            deadline.Left());
+                auto pendingReply4 = dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                                QStringLiteral("AddAndActivateConnection"),
+                                                arguments, deadline.Left());
+                reply = co_await std::move(pendingReply4);
             }
         }
         if (dbus::IsError(reply)) {
@@ -515,18 +526,21 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
     }
 
     if (active) {
-        result = co_await AwaitActivation(*active, state->path, password != nullptr, deadline);
+        auto pendingResult = AwaitActivation(*active, state->path, password != nullptr, deadline);
+        result = co_await std::move(pendingResult);
     }
     const bool succeeded = result.ConnectionStatus == WiFiConnectionStatus::Success;
     if (!succeeded && added) {
-        co_await dbus::Call(service_, *added, nm::kConnection, QStringLiteral("Delete"), {},
-                            kCleanupTimeout);
+        auto call2 = dbus::Call(service_, *added, nm::kConnection, QStringLiteral("Delete"), {},
+                                kCleanupTimeout);
+        co_await std::move(call2);
     }
     if (before) {
         if (!succeeded) {
             // Settings and key as they were; on disk they never changed where Update2 exists.
-            const QDBusMessage restored =
-                co_await UpdateSaved(saved->path, std::move(*before), keepFlag, kCleanupTimeout);
+            auto pendingRestored =
+                UpdateSaved(saved->path, std::move(*before), keepFlag, kCleanupTimeout);
+            const QDBusMessage restored = co_await std::move(pendingRestored);
             if (dbus::IsError(restored)) {
                 LogFailure(lcNetworkManager(), QtWarningMsg,
                            QStringLiteral("a saved connection could not be put back as it was "
@@ -535,7 +549,8 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::Connect(std::shared_ptr<De
             }
         } else if (updatedInMemory && keepFlag == kUpdateToDisk) {
             // The key worked: now the copy on disk gets it too.
-            co_await UpdateSaved(saved->path, {}, kUpdateToDisk, kCleanupTimeout);
+            auto update = UpdateSaved(saved->path, {}, kUpdateToDisk, kCleanupTimeout);
+            co_await std::move(update);
         }
     }
     co_return result;
@@ -571,9 +586,9 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::AwaitActivation(QString ac
 
     bool failed = false;
     while (!deadline.Expired()) {
-        const auto value =
-            co_await dbus::Get(service_, activePath, nm::kActive, QStringLiteral("State"),
-                               std::min(options_.callTimeout, deadline.Left()));
+        auto pendingValue = dbus::Get(service_, activePath, nm::kActive, QStringLiteral("State"),
+                                      std::min(options_.callTimeout, deadline.Left()));
+        const auto value = co_await std::move(pendingValue);
         noteReasons();
         if (!value) {
             failed = true; // the attempt is gone: NetworkManager gave up on it
@@ -593,9 +608,9 @@ QCoro::Task<WiFiConnectionResult> NetworkManagerWiFi::AwaitActivation(QString ac
         co_return WiFiConnectionResult{WiFiConnectionStatus::Timeout};
     }
     if (!deviceReason) {
-        if (const auto reason =
-                co_await dbus::Get(service_, devicePath, nm::kDevice, QStringLiteral("StateReason"),
-                                   kCleanupTimeout)) {
+        auto pendingReason = dbus::Get(service_, devicePath, nm::kDevice,
+                                       QStringLiteral("StateReason"), kCleanupTimeout);
+        if (const auto reason = co_await std::move(pendingReason)) {
             if (const auto pair = dbus::AsUIntPair(*reason); pair && pair->second != 0) {
                 deviceReason = pair->second;
             }

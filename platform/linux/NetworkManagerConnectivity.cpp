@@ -103,7 +103,8 @@ NetworkManagerNetworkAdapter::GetConnectedProfileAsync() {
     if (!owner || !state) {
         co_return {};
     }
-    co_return co_await owner->ProfileOf(state);
+    auto profileOf = owner->ProfileOf(state);
+    co_return co_await std::move(profileOf);
 }
 
 std::shared_ptr<NetworkInformation> NetworkManagerWiFi::Information() {
@@ -115,7 +116,8 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     const auto self = shared_from_this();
     const dbus::Deadline deadline(kConnectedProfileTimeout);
     const QString path = state->path;
-    const QVariantMap device = co_await dbus::GetAll(service_, path, nm::kDevice, deadline.Left());
+    auto pendingDevice = dbus::GetAll(service_, path, nm::kDevice, deadline.Left());
+    const QVariantMap device = co_await std::move(pendingDevice);
     if (device.isEmpty()) {
         if (deadline.Expired()) {
             throw PlatformTimeout("NetworkManager did not describe the device in time.");
@@ -130,19 +132,21 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     if (!activePath) {
         co_return {};
     }
-    const QVariantMap active =
-        co_await dbus::GetAll(service_, *activePath, nm::kActive, deadline.Left());
+    auto pendingActive = dbus::GetAll(service_, *activePath, nm::kActive, deadline.Left());
+    const QVariantMap active = co_await std::move(pendingActive);
     if (dbus::AsUInt(active.value(QStringLiteral("State"))) != nm::kActiveActivated) {
         co_return {};
     }
-    const QVariantMap wireless =
-        co_await dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
+    auto pendingWireless = dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
+    const QVariantMap wireless = co_await std::move(pendingWireless);
     const auto apPath = dbus::AsObjectPath(wireless.value(QStringLiteral("ActiveAccessPoint")));
     // Awaited in statements of their own: GCC 12 loses temporaries of a co_await inside a
     // conditional expression or a range-for head.
     QVariantMap accessPoint;
     if (apPath) {
-        accessPoint = co_await dbus::GetAll(service_, *apPath, nm::kAccessPoint, deadline.Left());
+        auto pendingAccessPoint =
+            dbus::GetAll(service_, *apPath, nm::kAccessPoint, deadline.Left());
+        accessPoint = co_await std::move(pendingAccessPoint);
     }
 
     auto profile = std::make_shared<ConnectionProfile>();
@@ -151,9 +155,9 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     // The name the connection is for; the access point's when the settings cannot be read.
     QByteArray ssid;
     if (const auto connection = dbus::AsObjectPath(active.value(QStringLiteral("Connection")))) {
-        const QDBusMessage reply =
-            co_await dbus::Call(service_, *connection, nm::kConnection,
-                                QStringLiteral("GetSettings"), {}, deadline.Left());
+        auto pendingReply = dbus::Call(service_, *connection, nm::kConnection,
+                                       QStringLiteral("GetSettings"), {}, deadline.Left());
+        const QDBusMessage reply = co_await std::move(pendingReply);
         if (!dbus::IsError(reply) && !reply.arguments().isEmpty()) {
             if (const auto settings = dbus::AsSettings(reply.arguments().constFirst())) {
                 ssid = dbus::AsBytes(settings->value(QStringLiteral("802-11-wireless"))
@@ -192,9 +196,9 @@ NetworkManagerWiFi::ProfileOf(std::shared_ptr<DeviceState> state) {
     std::optional<quint32> ip6 = dbus::AsUInt(device.value(QStringLiteral("Ip6Connectivity")));
     if (!ip4 && !ip6) {
         // Before per-device values existed, only the machine's overall state was known.
-        if (const auto global =
-                co_await dbus::Get(service_, nm::kManagerPath, nm::kManager,
-                                   QStringLiteral("Connectivity"), deadline.Left())) {
+        auto pendingGlobal = dbus::Get(service_, nm::kManagerPath, nm::kManager,
+                                       QStringLiteral("Connectivity"), deadline.Left());
+        if (const auto global = co_await std::move(pendingGlobal)) {
             ip4 = dbus::AsUInt(*global);
         }
     }
@@ -244,14 +248,16 @@ QCoro::Task<std::vector<LanIdentifier>> NetworkManagerWiFi::LanIdentifiers() {
     std::vector<LanIdentifier> identifiers;
     const std::vector<Device> devices = co_await WiFiDevices();
     for (const Device& device : devices) {
-        const auto ap = co_await dbus::Get(service_, device.path, nm::kWireless,
-                                           QStringLiteral("ActiveAccessPoint"));
+        auto pendingAp =
+            dbus::Get(service_, device.path, nm::kWireless, QStringLiteral("ActiveAccessPoint"));
+        const auto ap = co_await std::move(pendingAp);
         const auto apPath = ap ? dbus::AsObjectPath(*ap) : std::nullopt;
         if (!apPath) {
             continue;
         }
-        const auto address =
-            co_await dbus::Get(service_, *apPath, nm::kAccessPoint, QStringLiteral("HwAddress"));
+        auto pendingAddress =
+            dbus::Get(service_, *apPath, nm::kAccessPoint, QStringLiteral("HwAddress"));
+        const auto address = co_await std::move(pendingAddress);
         const auto mac =
             address ? ParseMac(dbus::AsString(*address).value_or(QString())) : std::nullopt;
         if (!mac) {
@@ -279,28 +285,30 @@ QCoro::Task<std::vector<HostName>> NetworkManagerWiFi::HostNames() {
 QCoro::Task<std::shared_ptr<const ConnectionProfile>> NetworkManagerWiFi::InternetProfile() {
     const auto self = shared_from_this();
     const dbus::Deadline deadline(kNetworkInformationTimeout);
-    const auto primary = co_await dbus::Get(service_, nm::kManagerPath, nm::kManager,
-                                            QStringLiteral("PrimaryConnection"), deadline.Left());
+    auto pendingPrimary = dbus::Get(service_, nm::kManagerPath, nm::kManager,
+                                    QStringLiteral("PrimaryConnection"), deadline.Left());
+    const auto primary = co_await std::move(pendingPrimary);
     const auto activePath = primary ? dbus::AsObjectPath(*primary) : std::nullopt;
     if (!activePath) {
         co_return {};
     }
-    const QVariantMap active =
-        co_await dbus::GetAll(service_, *activePath, nm::kActive, deadline.Left());
+    auto pendingActive = dbus::GetAll(service_, *activePath, nm::kActive, deadline.Left());
+    const QVariantMap active = co_await std::move(pendingActive);
     const std::vector<QString> devices =
         dbus::AsObjectPaths(active.value(QStringLiteral("Devices")));
     if (devices.empty()) {
         co_return {};
     }
     const QString& devicePath = devices.front();
-    const QVariantMap device =
-        co_await dbus::GetAll(service_, devicePath, nm::kDevice, deadline.Left());
+    auto pendingDevice = dbus::GetAll(service_, devicePath, nm::kDevice, deadline.Left());
+    const QVariantMap device = co_await std::move(pendingDevice);
 
     if (dbus::AsUInt(device.value(QStringLiteral("DeviceType"))) == nm::kDeviceTypeWiFi) {
         const std::vector<Device> wifiDevices = co_await WiFiDevices();
         for (const Device& wifi : wifiDevices) {
             if (wifi.path == devicePath) {
-                co_return co_await ProfileOf(StateFor(wifi));
+                auto profileOf = ProfileOf(StateFor(wifi));
+                co_return co_await std::move(profileOf);
             }
         }
     }

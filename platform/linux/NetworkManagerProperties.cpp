@@ -28,9 +28,10 @@ WiFiAvailableNetwork NetworkFromAccessPoint(const QVariantMap& properties) {
             network.Bssid = FormatMac(*mac);
         }
     }
-    const quint32 frequency = std::min<quint32>(
-        dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0), 1000000);
-    network.ChannelCenterFrequencyInKilohertz = static_cast<std::int32_t>(frequency) * 1000;
+    network.ChannelCenterFrequencyInKilohertz =
+        ie::CappedFrequencyMhz(
+            dbus::AsUInt(properties.value(QStringLiteral("Frequency"))).value_or(0)) *
+        1000;
     const quint32 strength = dbus::AsUInt(properties.value(QStringLiteral("Strength"))).value_or(0);
     network.NetworkRssiInDecibelMilliwatts =
         DbmFromPercentage(static_cast<int>(std::min<quint32>(strength, 100)));

@@ -130,7 +130,8 @@ NetworkManagerWiFi::NetworkManagerWiFi(NetworkManagerOptions options)
 NetworkManagerWiFi::~NetworkManagerWiFi() = default;
 
 QCoro::Task<bool> NetworkManagerWiFi::HasWiFiDevice() {
-    if (!co_await dbus::NameHasOwner(service_)) {
+    auto owned = dbus::NameHasOwner(service_);
+    if (!co_await std::move(owned)) {
         co_return false;
     }
     try {
@@ -146,12 +147,13 @@ QCoro::Task<bool> NetworkManagerWiFi::HasWiFiDevice() {
 QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
     const auto self = shared_from_this();
     const dbus::Deadline deadline(kAccessRequestTimeout);
-    if (!co_await dbus::NameHasOwner(service_)) {
+    auto owned = dbus::NameHasOwner(service_);
+    if (!co_await std::move(owned)) {
         co_return WiFiAccessStatus::Unspecified;
     }
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, nm::kManagerPath, nm::kManager,
-                            QStringLiteral("GetPermissions"), {}, deadline.Left());
+    auto pendingReply = dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                   QStringLiteral("GetPermissions"), {}, deadline.Left());
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         co_return WiFiAccessStatus::Unspecified;
     }
@@ -169,9 +171,9 @@ QCoro::Task<WiFiAccessStatus> NetworkManagerWiFi::RequestAccessAsync() {
 
 QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDevices() {
     const dbus::Deadline deadline(std::min(kEnumerationTimeout, options_.callTimeout));
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, nm::kManagerPath, nm::kManager, QStringLiteral("GetDevices"),
-                            {}, deadline.Left());
+    auto pendingReply = dbus::Call(service_, nm::kManagerPath, nm::kManager,
+                                   QStringLiteral("GetDevices"), {}, deadline.Left());
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply) || reply.arguments().isEmpty()) {
         throw PlatformError("NetworkManager did not list its devices.");
     }
@@ -180,13 +182,13 @@ QCoro::Task<std::vector<NetworkManagerWiFi::Device>> NetworkManagerWiFi::WiFiDev
         if (deadline.Expired()) {
             throw PlatformTimeout("NetworkManager took too long to list its devices.");
         }
-        const QVariantMap device =
-            co_await dbus::GetAll(service_, path, nm::kDevice, deadline.Left());
+        auto pendingDevice = dbus::GetAll(service_, path, nm::kDevice, deadline.Left());
+        const QVariantMap device = co_await std::move(pendingDevice);
         if (dbus::AsUInt(device.value(QStringLiteral("DeviceType"))) != nm::kDeviceTypeWiFi) {
             continue;
         }
-        const QVariantMap wireless =
-            co_await dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
+        auto pendingWireless = dbus::GetAll(service_, path, nm::kWireless, deadline.Left());
+        const QVariantMap wireless = co_await std::move(pendingWireless);
         if (auto entry = DeviceFromProperties(path, device, wireless)) {
             devices.push_back(std::move(*entry));
         }
@@ -227,7 +229,8 @@ NetworkManagerWiFi::ReachDevices() {
     }
     away_ = true;
     backSince_.reset();
-    const bool running = co_await dbus::NameHasOwner(service_);
+    auto pendingRunning = dbus::NameHasOwner(service_);
+    const bool running = co_await std::move(pendingRunning);
     if (running) {
         NoteProblem(kNetworkManagerNotAnswering, kNetworkManagerNotAnsweringKey);
     } else {
@@ -291,10 +294,12 @@ QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QStrin
     }
     auto state = StateFor(*found);
     // A device scans on its own too: a freshly opened adapter shows its latest scan.
-    const auto lastScan = co_await LastScan(state->path);
+    auto pendingLastScan = LastScan(state->path);
+    const auto lastScan = co_await std::move(pendingLastScan);
     if (lastScan && *lastScan >= 0 && (!state->report || state->reportScan != lastScan)) {
         try {
-            co_await RefreshReport(state, lastScan);
+            auto refresh = RefreshReport(state, lastScan);
+            co_await std::move(refresh);
         } catch (const std::exception&) {
             // keeps the previous report; the next scan tries again
             LogFailure(lcNetworkManager(), QtDebugMsg,
@@ -305,8 +310,8 @@ QCoro::Task<std::shared_ptr<WiFiAdapter>> NetworkManagerWiFi::FromIdAsync(QStrin
 }
 
 QCoro::Task<std::optional<qint64>> NetworkManagerWiFi::LastScan(QString devicePath) {
-    const auto value =
-        co_await dbus::Get(service_, devicePath, nm::kWireless, QStringLiteral("LastScan"));
+    auto pendingValue = dbus::Get(service_, devicePath, nm::kWireless, QStringLiteral("LastScan"));
+    const auto value = co_await std::move(pendingValue);
     co_return value ? dbus::AsInt64(*value) : std::nullopt;
 }
 
@@ -314,9 +319,9 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
     const auto self = shared_from_this();
     const dbus::Deadline deadline(options_.scanTimeout);
     const QString path = state->path;
-
-    const auto deviceState =
-        co_await dbus::Get(service_, path, nm::kDevice, QStringLiteral("State"), deadline.Left());
+    auto pendingDeviceState =
+        dbus::Get(service_, path, nm::kDevice, QStringLiteral("State"), deadline.Left());
+    const auto deviceState = co_await std::move(pendingDeviceState);
     if (!deviceState) {
         throw PlatformError("The Wi-Fi device is gone.");
     }
@@ -330,11 +335,13 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
     dbus::SignalRelay changes;
     changes.Subscribe(service_, path, nm::kProperties, QStringLiteral("PropertiesChanged"));
     changes.Subscribe(service_, path, nm::kWireless, QStringLiteral("PropertiesChanged"));
-    const auto before = co_await LastScan(path);
+    auto pendingBefore = LastScan(path);
+    const auto before = co_await std::move(pendingBefore);
 
     const QVariantList noOptions{QVariant::fromValue(QVariantMap{})};
-    const QDBusMessage reply = co_await dbus::Call(
-        service_, path, nm::kWireless, QStringLiteral("RequestScan"), noOptions, deadline.Left());
+    auto pendingReply = dbus::Call(service_, path, nm::kWireless, QStringLiteral("RequestScan"),
+                                   noOptions, deadline.Left());
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply)) {
         const QString error = reply.errorName();
         if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
@@ -349,16 +356,24 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
     if (!before) {
         const auto settle = std::min(kScanSettleWithoutLastScan, deadline.Left());
         co_await QCoro::sleepFor(settle);
-        co_await RefreshReport(state, std::nullopt);
+        auto refresh = RefreshReport(state, std::nullopt);
+        co_await std::move(refresh);
         co_return;
     }
     while (!deadline.Expired()) {
-        const auto now = co_await LastScan(path);
+        auto pendingNow = LastScan(path);
+        const auto now = co_await std::move(pendingNow);
         if (now && *now >= 0 && *now != *before) {
-            co_await RefreshReport(state, now);
+            auto refresh2 = RefreshReport(state, now);
+            co_await std::move(refresh2);
             co_return;
         }
-        if (!now && !co_await dbus::NameHasOwner(service_)) {
+        bool stopped = false;
+        if (!now) {
+            auto owned = dbus::NameHasOwner(service_);
+            stopped = !co_await std::move(owned);
+        }
+        if (stopped) {
             NoteProblem(kNetworkManagerNotRunning, kNetworkManagerNotRunningKey);
             throw PlatformError("NetworkManager stopped during the scan.");
         }
@@ -370,16 +385,19 @@ QCoro::Task<> NetworkManagerWiFi::Scan(std::shared_ptr<DeviceState> state) {
 QCoro::Task<> NetworkManagerWiFi::RefreshReport(std::shared_ptr<DeviceState> state,
                                                 std::optional<qint64> lastScan) {
     const QString path = state->path;
-    QDBusMessage reply = co_await dbus::Call(service_, path, nm::kWireless,
-                                             QStringLiteral("GetAllAccessPoints"), {});
+    auto pendingReply =
+        dbus::Call(service_, path, nm::kWireless, QStringLiteral("GetAllAccessPoints"), {});
+    QDBusMessage reply = co_await std::move(pendingReply);
     std::vector<QString> paths;
     if (!dbus::IsError(reply) && !reply.arguments().isEmpty()) {
         paths = dbus::AsObjectPaths(reply.arguments().constFirst());
-    } else if (const auto list = co_await dbus::Get(service_, path, nm::kWireless,
-                                                    QStringLiteral("AccessPoints"))) {
-        paths = dbus::AsObjectPaths(*list);
     } else {
-        throw PlatformError("NetworkManager did not list the access points.");
+        auto pendingList = dbus::Get(service_, path, nm::kWireless, QStringLiteral("AccessPoints"));
+        const auto list = co_await std::move(pendingList);
+        if (!list) {
+            throw PlatformError("NetworkManager did not list the access points.");
+        }
+        paths = dbus::AsObjectPaths(*list);
     }
 
     // Asked for all at once: a dense building has hundreds.
@@ -456,8 +474,9 @@ QDateTime NetworkManagerWiFi::ReportTimestamp(std::optional<qint64> lastScanMs,
 
 QCoro::Task<bool> NetworkManagerWiFi::SetWirelessEnabled(bool enabled) {
     const auto self = shared_from_this();
-    co_return co_await dbus::Set(service_, nm::kManagerPath, nm::kManager,
-                                 QStringLiteral("WirelessEnabled"), QVariant(enabled));
+    auto set = dbus::Set(service_, nm::kManagerPath, nm::kManager,
+                         QStringLiteral("WirelessEnabled"), QVariant(enabled));
+    co_return co_await std::move(set);
 }
 
 } // namespace platform

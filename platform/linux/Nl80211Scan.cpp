@@ -403,7 +403,7 @@ std::optional<Nl80211Bss> ParseScanMessage(nl_msg* message) {
     }
     Nl80211Bss entry;
     entry.bssid = *bssid;
-    entry.frequencyMhz = static_cast<int>(U32(bss[NL80211_BSS_FREQUENCY]).value_or(0));
+    entry.frequencyMhz = ie::CappedFrequencyMhz(U32(bss[NL80211_BSS_FREQUENCY]).value_or(0));
     if (const auto mbm = U32(bss[NL80211_BSS_SIGNAL_MBM])) {
         entry.signalDbm = static_cast<std::int32_t>(*mbm) / 100.0;
     }

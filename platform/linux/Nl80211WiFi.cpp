@@ -45,7 +45,8 @@ public:
         if (!owner || !state) {
             co_return std::shared_ptr<const ConnectionProfile>{};
         }
-        co_return co_await owner->ProfileOf(state);
+        auto profileOf = owner->ProfileOf(state);
+        co_return co_await std::move(profileOf);
     }
     void SetRates(std::uint64_t rx, std::uint64_t tx) {
         rx_ = rx;
@@ -427,7 +428,8 @@ QCoro::Task<std::shared_ptr<const ConnectionProfile>> Nl80211WiFi::InternetProfi
     const QString& name = routes.front();
     for (const auto& [id, state] : states_) {
         if (state->interface.name == name) {
-            co_return co_await ProfileOf(state);
+            auto profileOf = ProfileOf(state);
+            co_return co_await std::move(profileOf);
         }
     }
     // A wired or other connection: nothing is known about its cost here.

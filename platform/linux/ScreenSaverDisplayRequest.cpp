@@ -35,8 +35,9 @@ QCoro::Task<> ScreenSaverDisplayRequest::RequestActive() {
     }
     const std::weak_ptr<char> alive = life_;
     const QVariantList arguments{ApplicationName(), QStringLiteral("Showing the Wi-Fi signal")};
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, kPath, kInterface, QStringLiteral("Inhibit"), arguments);
+    auto pendingReply =
+        dbus::Call(service_, kPath, kInterface, QStringLiteral("Inhibit"), arguments);
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply)) {
         throw PlatformError("the screen saver refused to stay off: " +
                             reply.errorMessage().toStdString());
@@ -58,8 +59,9 @@ QCoro::Task<> ScreenSaverDisplayRequest::RequestRelease() {
     }
     const std::weak_ptr<char> alive = life_;
     const QVariantList arguments{QVariant::fromValue(*cookie_)};
-    const QDBusMessage reply =
-        co_await dbus::Call(service_, kPath, kInterface, QStringLiteral("UnInhibit"), arguments);
+    auto pendingReply =
+        dbus::Call(service_, kPath, kInterface, QStringLiteral("UnInhibit"), arguments);
+    const QDBusMessage reply = co_await std::move(pendingReply);
     if (dbus::IsError(reply)) {
         throw PlatformError("the screen saver did not take the release: " +
                             reply.errorMessage().toStdString());

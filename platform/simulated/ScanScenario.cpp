@@ -1,5 +1,7 @@
 #include "platform/simulated/ScanScenario.h"
 
+#include "platform/Logging.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -151,8 +153,11 @@ constexpr std::array kConnectOutcomes{
     EnumName<ConnectOutcome>{"Throw", ConnectOutcome::Throw},
 };
 
+// Keys come from the file: a path quotes them bounded and escaped, so that an error message
+// cannot grow without end or carry a line break or a control character to the terminal.
 QString Join(const QString& path, const QString& key) {
-    return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+    const QString quoted = OutsideText(key, kMaxNameLength);
+    return path.isEmpty() ? quoted : path + QLatin1Char('.') + quoted;
 }
 
 QString Index(const QString& path, qsizetype i) {
@@ -405,7 +410,7 @@ private:
             }
         }
         Fail(path, QStringLiteral("unknown value \"%1\" (expected one of %2)")
-                       .arg(text.left(kMaxNameLength), known.join(QStringLiteral(", "))));
+                       .arg(OutsideText(text, kMaxNameLength), known.join(QStringLiteral(", "))));
     }
 
     template <typename E, std::size_t N>
@@ -540,8 +545,8 @@ private:
     WiFiAvailableNetwork Lookup(const QString& ref, const QString& path) const {
         const auto it = catalogue_.find(ref);
         if (it == catalogue_.end()) {
-            Fail(path,
-                 QStringLiteral("no network \"%1\" in networks").arg(ref.left(kMaxNameLength)));
+            Fail(path, QStringLiteral("no network \"%1\" in networks")
+                           .arg(OutsideText(ref, kMaxNameLength)));
         }
         return it->second;
     }

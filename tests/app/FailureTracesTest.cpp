@@ -7,6 +7,7 @@
 #include "fakes/FakeLiveTile.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/LogCapture.h"
+#include "platform/BackgroundTasks.h"
 #include "platform/EmailManager.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/PlatformError.h"
@@ -26,6 +27,7 @@
 #include <linux/nl80211.h>
 
 using linuxtest::Await;
+using std::chrono::milliseconds;
 
 namespace {
 
@@ -144,6 +146,37 @@ void SilentBuzzer() {
     const Tolvane::Audio::PlaySound buzzer(fake.platform);
 }
 
+void SoundClipUnreadable() {
+    const QTemporaryDir dir;
+    const auto clip = Await(platform::LoadSoundEffect(
+        QUrl::fromLocalFile(dir.filePath(QStringLiteral("Sound-11.wav"))), milliseconds{3000}));
+    EXPECT_EQ(clip, nullptr);
+}
+
+void SoundClipLate() {
+    // A file of its own each time: a clip decoded before is ready at once.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Sound-11.wav"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/Sound-11.wav"), path));
+    const auto clip = Await(platform::LoadSoundEffect(QUrl::fromLocalFile(path), milliseconds{0}));
+    EXPECT_EQ(clip, nullptr);
+}
+
+void TileTasksFile(const QByteArray& content) {
+    const QTemporaryDir dir;
+    const platform::FileBackgroundTaskRegistry registry(dir.path());
+    Write(registry.FilePath(), content);
+    EXPECT_TRUE(registry.AllTasks().empty());
+}
+
+void TileTasksUnreadable() {
+    TileTasksFile(R"([{"name": "LiveTileTimeTrigger", )");
+}
+
+void TileTasksDropped() {
+    TileTasksFile(R"([{"name": "LiveTileTimeTrigger", "trigger": {"time": -5}}, 7])");
+}
+
 class BrokenLauncher final : public platform::Launcher {
 public:
     QCoro::Task<bool> LaunchUriAsync(QUrl) override {
@@ -213,6 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"Desktop", "tolvane.desktop", QtDebugMsg, "xdg-email could not be started",
                   NoMailProgram},
         TraceCase{"Sound", "tolvane.sound", QtWarningMsg, "no audio output device", SilentBuzzer},
+        TraceCase{"SoundClipUnreadable", "tolvane.sound", QtWarningMsg,
+                  "a sound clip could not be loaded: file:///", SoundClipUnreadable},
+        TraceCase{"SoundClipLate", "tolvane.sound", QtWarningMsg,
+                  "a sound clip did not load in time: file:///", SoundClipLate},
+        TraceCase{"TileTasksUnreadable", "tolvane.tile", QtWarningMsg,
+                  "the background-task registrations are unreadable: /", TileTasksUnreadable},
+        TraceCase{"TileTasksDropped", "tolvane.tile", QtWarningMsg,
+                  "background-task registrations were left out: 2 of the 2 entries in /",
+                  TileTasksDropped},
         TraceCase{"Store", "tolvane.store", QtDebugMsg,
                   "the app's rating page could not be opened: no browser", RatingPageNotOpened}),
     [](const testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });

@@ -92,16 +92,6 @@ TEST(SignalBuzzer, IntervalForEachSignal) {
                      PlaySound::IntervalFor(PlaySound::kHighestDbm));
 }
 
-TEST(SignalBuzzer, ReadingsBecomeWholeDbmWithoutOutOfRangeConversion) {
-    EXPECT_EQ(PlaySound::ToWholeDbm(-67.9), -67);
-    EXPECT_EQ(PlaySound::ToWholeDbm(1e300), PlaySound::kHighestDbm);
-    EXPECT_EQ(PlaySound::ToWholeDbm(std::numeric_limits<double>::max()), PlaySound::kLowestDbm)
-        << "the gap marker is no signal";
-    EXPECT_EQ(PlaySound::ToWholeDbm(std::numeric_limits<double>::lowest()), PlaySound::kLowestDbm);
-    EXPECT_EQ(PlaySound::ToWholeDbm(std::nan("")), PlaySound::kLowestDbm);
-    EXPECT_EQ(PlaySound::ToWholeDbm(-1e12), PlaySound::kLowestDbm);
-}
-
 TEST(SignalBuzzer, NeverPlaysAClipThatIsNotLoadedAndLoadsPastAFailure) {
     BuzzerRig rig;
     rig.sound->failing = {65};

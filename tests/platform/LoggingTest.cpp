@@ -62,6 +62,25 @@ TEST(FailureLogTest, OutsideTextCannotEndTheLineOrFakeAnother) {
                                          "well\\r\\u001b[2J\\u202e\\\\n")});
 }
 
+TEST(FailureLogTest, OutsideTextInAMessageIsBoundedAndEscapedLikeALoggedLine) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB6"); // two UTF-16 units
+    const struct {
+        QString text;
+        qsizetype max;
+        QString quoted;
+    } cases[] = {
+        {QStringLiteral("short"), 8, QStringLiteral("short")},
+        {QStringLiteral("abcdef"), 3, QStringLiteral("abc") + QChar(0x2026)},
+        {QStringLiteral("a\nb"), 8, QStringLiteral("a\\nb")},
+        {QStringLiteral("ab\ncd"), 3, QStringLiteral("ab\\n") + QChar(0x2026)},
+        {QStringLiteral("ab") + emoji + QStringLiteral("c"), 3,
+         QStringLiteral("ab") + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutsideText(c.text, c.max), c.quoted) << c.text.toStdString();
+    }
+}
+
 TEST(FailureLogTest, CurrentFailureTellsWhatTheHandledExceptionSays) {
     EXPECT_EQ(CurrentFailure(), QString());
     try {

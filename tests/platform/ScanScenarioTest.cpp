@@ -185,6 +185,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "adapters[0].radio.state: unknown value \"Sleeping\""}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
+TEST(ScenarioFile, AnEchoedKeyIsBoundedAndEscaped) {
+    // JSON escapes put a newline, an escape character and a bidirectional override into the key.
+    const QByteArray hostile =
+        QByteArray(5000, 'k') + R"(\n\u001b[31mbad.json: fake error\u202e)" + QByteArray(5000, 'x');
+    const QByteArray shortHostile = R"(k\n\u001b[31m\u202e)";
+    const struct {
+        const char* where;
+        QByteArray json;
+        const char* problem;
+    } cases[] = {
+        {"top", R"({"format":1,"adapters":[],")" + hostile + R"(":1})", "unknown field"},
+        {"network name", Scenario(R"(")" + hostile + R"(":{})", kAdapter),
+         "a network name must have"},
+        {"inside a network",
+         Scenario(R"(")" + shortHostile + R"(":{")" + hostile + R"(":1})", kAdapter),
+         "unknown field"},
+        {"enum value",
+         Scenario(kNetwork,
+                  R"({"id":"w0","timeline":{"scans":[{"result":")" + hostile + R"("}]}})"),
+         "unknown value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString message = QString::fromStdString(ErrorOf(c.json));
+        ASSERT_FALSE(message.isEmpty()) << "accepted";
+        EXPECT_TRUE(message.contains(QLatin1String(c.problem))) << message.toStdString();
+        EXPECT_LT(message.size(), 1000) << "the key is quoted whole";
+        EXPECT_EQ(message.count(QLatin1String("bad.json: ")), 1) << message.toStdString();
+        for (const QChar ch : message) {
+            EXPECT_FALSE(ch.category() == QChar::Other_Control ||
+                         ch.category() == QChar::Other_Format)
+                << "U+" << std::hex << static_cast<int>(ch.unicode());
+        }
+    }
+    // The short key keeps all of itself, escaped.
+    const QString inside = QString::fromStdString(ErrorOf(cases[2].json));
+    EXPECT_TRUE(inside.contains(QLatin1String(R"(networks.k\n\u001b[31m\u202e.)")))
+        << inside.toStdString();
+}
+
 TEST(ScenarioFile, RefusesAFileLargerThanTheLimit) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -1,9 +1,11 @@
 #include "PageTestPlatform.h"
 
+#include "companions/PlaySound.h"
 #include "fakes/FakeConnectivity.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -159,6 +161,27 @@ TEST_F(DashboardFixture, TheMeterIsCappedAndItsTextKeptInView) {
         Connect(dbm);
         p.SpeedMeterUpdater();
         EXPECT_DOUBLE_EQ(p.DashboardSignalStrength->Margin().Left, floor) << dbm;
+    }
+}
+
+TEST_F(DashboardFixture, AReadingNoRadioGivesStaysInsideTheMeterAndTheBuzzersRange) {
+    ASSERT_NE(p.playSound, nullptr);
+    const struct {
+        double dbm;
+        const char* shown;
+    } cases[] = {
+        {std::nan(""), "-200"}, {std::numeric_limits<double>::infinity(), "-200"},
+        {1e300, "200"},         {-1e300, "-200"},
+        {-3e9, "-200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dbm);
+        Connect(c.dbm);
+        p.SpeedMeterUpdater();
+        EXPECT_EQ(p.DashboardSignalStrengthValue->Text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(p.playSound->DbmValue(), QString::fromLatin1(c.shown).toInt());
+        const double width = p.RectangleProgressConnectedDashboard->Width();
+        EXPECT_TRUE(std::isfinite(width) && width >= 0.0) << width;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <array>
 #include <gtest/gtest.h>
+#include <limits>
 #include <linux/nl80211.h>
 #include <memory>
 #include <netlink/attr.h>
@@ -56,6 +57,7 @@ struct BssFields {
     std::optional<std::int32_t> mbm = -6700;
     std::optional<std::uint8_t> unspec;
     bool shortFrequency = false;
+    std::uint32_t frequency = 5180;
     std::uint32_t seenMsAgo = 3520;
     std::optional<std::uint32_t> status;
     QByteArray elements = LiveboxElements();
@@ -69,7 +71,7 @@ Message ScanMessage(const BssFields& f) {
     if (f.shortFrequency) {
         nla_put_u16(message.get(), NL80211_BSS_FREQUENCY, 5180);
     } else {
-        nla_put_u32(message.get(), NL80211_BSS_FREQUENCY, 5180);
+        nla_put_u32(message.get(), NL80211_BSS_FREQUENCY, f.frequency);
     }
     if (f.mbm) {
         nla_put_u32(message.get(), NL80211_BSS_SIGNAL_MBM, static_cast<std::uint32_t>(*f.mbm));
@@ -115,6 +117,29 @@ TEST(Nl80211ScanTest, ScanEntryCarriesWhatOnlyTheKernelKnows) {
     EXPECT_EQ(network.SecuritySettings->NetworkAuthenticationType,
               NetworkAuthenticationType::RsnaPsk);
     EXPECT_EQ(network.SecuritySettings->NetworkEncryptionType, NetworkEncryptionType::Ccmp);
+}
+
+TEST(Nl80211ScanTest, AFrequencyFarAboveEveryBandIsCappedBeforeItBecomesKilohertz) {
+    struct Case {
+        std::uint32_t reported;
+        int expectedMhz;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<std::uint32_t>::max(), 1000000},
+        {static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()), 1000000},
+        {2147484, 1000000}, // the first whose kHz would not fit an int
+        {1000000, 1000000},
+        {5180, 5180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        BssFields fields;
+        fields.frequency = c.reported;
+        const auto bss = ParseScanMessage(ScanMessage(fields).get());
+        ASSERT_TRUE(bss.has_value());
+        EXPECT_EQ(bss->frequencyMhz, c.expectedMhz);
+        EXPECT_EQ(ToAvailableNetwork(*bss).ChannelCenterFrequencyInKilohertz, c.expectedMhz * 1000);
+    }
 }
 
 TEST(Nl80211ScanTest, MalformedAttributesHaveFallbacks) {

@@ -1,6 +1,7 @@
 #include "platform/linux/Nl80211WiFi.h"
 #include "AwaitTask.h"
 #include "platform/PlatformError.h"
+#include "platform/linux/HostNames.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,7 +25,7 @@ public:
     std::vector<Nl80211Interface> Interfaces() const override {
         Nl80211Interface station;
         station.ifindex = 3;
-        station.name = QStringLiteral("wlan0");
+        station.name = stationName;
         station.type = NL80211_IFTYPE_STATION;
         Nl80211Interface accessPoint = station;
         accessPoint.ifindex = 4;
@@ -50,6 +51,7 @@ public:
     }
 
     mutable std::mutex mutex_;
+    QString stationName = QStringLiteral("wlan0");
     std::vector<Nl80211Bss> cache;
     ScanTriggerResult trigger = ScanTriggerResult::Completed;
     ScanTriggerResult othersScan = ScanTriggerResult::TimedOut;
@@ -145,6 +147,33 @@ TEST(Nl80211WiFiTest, ScanGivesTheKernelsFreshEntriesWithATimestampPerScan) {
     WiFiAvailableNetwork entry = report->AvailableNetworks->at(0);
     EXPECT_EQ(Await(adapter->ConnectAsync(entry, WiFiReconnectionKind::Automatic)).ConnectionStatus,
               WiFiConnectionStatus::UnspecifiedFailure);
+}
+
+TEST(Nl80211WiFiTest, AnAssociatedStationIsConnectedOnceItHasAnAddress) {
+    World w;
+    w.kernel->cache = {Bss(1, "ROUTE-821E295", 200, true)};
+    const auto adapter = Await(w.backend->FromIdAsync(QStringLiteral("wifi:wlan0")));
+    ASSERT_NE(adapter, nullptr);
+    // No interface of that name on this machine, so no address: not connected yet.
+    EXPECT_EQ(Await(adapter->NetworkAdapter()->GetConnectedProfileAsync()), nullptr);
+}
+
+TEST(Nl80211WiFiTest, TheStationThatCarriesTheDefaultRouteGivesTheInternetProfile) {
+    const std::vector<QString> routes = DefaultRouteInterfaces();
+    if (routes.empty()) {
+        GTEST_SKIP() << "this machine has no default route";
+    }
+    World w;
+    // The kernel's station stands for the interface that carries this machine's default route.
+    w.kernel->stationName = routes.front();
+    w.kernel->cache = {Bss(1, "ROUTE-821E295", 200, true)};
+    const auto adapters = Await(w.backend->FindAllAsync());
+    ASSERT_EQ(adapters.size(), 1u);
+    ASSERT_NE(Await(w.backend->FromIdAsync(adapters.front().Id)), nullptr);
+    const auto profile = Await(w.backend->Information()->GetInternetConnectionProfile());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->ProfileName, QStringLiteral("ROUTE-821E295"));
+    EXPECT_EQ(profile->connectivityLevel, NetworkConnectivityLevel::InternetAccess);
 }
 
 TEST(Nl80211WiFiTest, WithoutPermissionToScanTheUserIsToldWhy) {
