@@ -78,8 +78,9 @@ ShowHeldDialog(platform::DialogService& dialogs, platform::MessageDialog dialog,
     const std::optional<platform::UICommand> command = co_await std::move(showing);
     if (handler) {
         handler(command.value_or(platform::UICommand{}), std::move(held));
+    } else {
+        held.Release();
     }
-    held.Release();
     co_return true;
 }
 
