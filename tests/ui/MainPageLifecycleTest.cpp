@@ -30,8 +30,8 @@ void SuspendAndResume(platform::AppSuspension& suspension) {
 struct StartedPageFixture : PageFixture {
     StartedPageFixture() { platform::InstallSimulatedWiFi(platform, QString()); }
     ~StartedPageFixture() override {
-        // The channel rating runs on worker threads: let the model finish what it has in flight
-        // while it exists, so that no result of it arrives in a later test.
+        // The merge's address step runs on a worker thread: let the model finish what it has in
+        // flight while it exists, so that no result of it arrives in a later test.
         if (!page) {
             return;
         }
@@ -57,8 +57,8 @@ struct StartedPageFixture : PageFixture {
     }
 
     // Virtual time in small steps until the condition holds (or 30 s of real time pass); the
-    // channel rating's worker threads report back through the event loop in between, however
-    // slow the machine is.
+    // address step's worker thread reports back through the event loop in between, however slow
+    // the machine is.
     template <typename Condition> void RunUntil(Condition condition) {
         QDeadlineTimer deadline(30000);
         while (!condition() && !deadline.hasExpired()) {
