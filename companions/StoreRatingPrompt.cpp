@@ -2,6 +2,7 @@
 
 #include "companions/Logging.h"
 #include "platform/Connectivity.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Launcher.h"
 #include "platform/Scheduler.h"
 #include "shell/AppData.h"
@@ -11,6 +12,10 @@
 #include <limits>
 
 namespace Tolvane {
+
+bool StoreRatingPrompt::IsStoreContractPresent(const platform::Platform& platform) {
+    return platform.deviceInfo && platform.deviceInfo->IsStoreContractPresent();
+}
 
 QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) {
     try {
@@ -26,7 +31,7 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
         if (counter >= kStartsBeforeReminder && !shown) {
             // Without a store the reminder would show nothing: it is kept for a start that can
             // show it instead of being spent on nothing. The rate button still opens the page.
-            if (!IsStoreContractPresent() || !platform.networkInformation) {
+            if (!IsStoreContractPresent(platform) || !platform.networkInformation) {
                 co_return;
             }
             QCoro::Task<std::shared_ptr<const platform::ConnectionProfile>> read =
@@ -54,7 +59,7 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
 
 QCoro::Task<> StoreRatingPrompt::Show(platform::Platform platform, bool includeLegacyStore) {
     try {
-        if (IsStoreContractPresent()) {
+        if (IsStoreContractPresent(platform)) {
             co_return; // the store's prompt would be asked here
         }
         if (includeLegacyStore && platform.launcher) {

@@ -21,7 +21,7 @@ public:
     // includeLegacyStore: asked by the rate button (true) rather than by the reminder (false).
     static QCoro::Task<> Show(platform::Platform platform, bool includeLegacyStore);
     // Whether the platform offers the store's rating prompt: never on this desktop.
-    static bool IsStoreContractPresent() { return false; }
+    static bool IsStoreContractPresent(const platform::Platform& platform);
 };
 
 } // namespace Tolvane

@@ -23,6 +23,8 @@ public:
     // From the firmware tables; "" when the machine does not tell.
     virtual QString SystemManufacturer() const = 0;
     virtual QString SystemProductName() const = 0;
+    // Whether an app store with its rating prompt is there: never on a Linux desktop.
+    virtual bool IsStoreContractPresent() const { return false; }
 };
 
 // The running Linux machine. The firmware names come from the DMI directory, which a test can

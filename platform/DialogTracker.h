@@ -16,6 +16,8 @@ public:
     QCoro::Task<std::optional<UICommand>> ShowAsync(MessageDialog dialog) override;
 
     bool IsShowing() const { return *open_ > 0; }
+    // Dialogs asked for and not closed yet: the one on screen and any waiting behind it.
+    int OpenCount() const { return *open_; }
 
 private:
     std::shared_ptr<DialogService> inner_;

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
 #include "shell/AppSettings.h"
+#include "shell/DialogGuard.h"
 #include "ui/ShortcutKeys.h"
 #include "wifi/ChannelTable.h"
 #include "wifi/NetworkData.h"
@@ -885,8 +886,11 @@ public:
     QString GetCurrentAppVersion() const;
     // The public address as the tile shows it: an IPv6 address as "…:" and its last groups.
     static QString ShortenAddressForTile(const QString& address);
-    // The one handler of the page's dialog commands; always releases the dialog guard.
-    QCoro::Task<> CommandInvokedHandler(platform::UICommand command);
+    // The one handler of the page's dialog commands. It holds the claim on the dialog guard of
+    // the dialog that closed until its command is done, and lets go before any work of the
+    // command that may show a dialog of its own.
+    QCoro::Task<> CommandInvokedHandler(platform::UICommand command,
+                                        DialogGuardHold hold = DialogGuardHold());
 
     // The page loop (MainPageRefresh.cpp).
     QString GetStringFromResource(const QString& key) const;
@@ -1103,6 +1107,8 @@ private:
     bool HasFreshRow(const QDateTime& now) const;
     void ApplyFilterCheckBox(platform::ui::Element* sender, bool checked);
     QCoro::Task<> RunDialog(platform::MessageDialog dialog);
+    // Under a claim taken before (the adapter prompt's pause): dropped when it no longer holds.
+    QCoro::Task<> RunDialog(platform::MessageDialog dialog, DialogGuardHold hold);
 
     platform::SubscriptionId ratingPaneBackSubscription_ = 0;
     platform::SubscriptionId connectBackSubscription_ = 0;

@@ -326,17 +326,23 @@ QCoro::Task<> MainPage::WhatsNewMessage() {
 }
 
 QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog) {
+    QCoro::Task<> run = RunDialog(std::move(dialog), DialogGuardHold::Take());
+    co_await std::move(run);
+}
+
+QCoro::Task<> MainPage::RunDialog(platform::MessageDialog dialog, DialogGuardHold hold) {
     const std::weak_ptr<char> alive = life_;
     try {
         // The guard drops the dialog when another one is open; a close without any command
-        // still releases it.
-        const std::function<void(const platform::UICommand&)> handler =
-            [this, alive](const platform::UICommand& command) {
+        // still releases it. The command handler takes the claim over and lets go of it.
+        const std::function<void(const platform::UICommand&, DialogGuardHold)> handler =
+            [this, alive](const platform::UICommand& command, DialogGuardHold claim) {
                 if (!alive.expired() && !command.Id.isEmpty()) {
-                    CommandInvokedHandler(command);
+                    CommandInvokedHandler(command, std::move(claim));
                 }
             };
-        QCoro::Task<bool> shown = ShowGuardedDialog(*platform_.dialogs, std::move(dialog), handler);
+        QCoro::Task<bool> shown =
+            ShowHeldDialog(*platform_.dialogs, std::move(dialog), std::move(hold), handler);
         co_await std::move(shown);
     } catch (...) {
         // A dialog that cannot be shown is not shown; the guard is already released.
@@ -390,7 +396,7 @@ void MainPage::Current_Resuming() {
     // A dialog still on screen keeps its guard: releasing it would let a second dialog open
     // over the first.
     if (!(platform_.dialogTracker && platform_.dialogTracker->IsShowing())) {
-        AppData::messageBoxAlreadyOpen = false;
+        ClearDialogGuard();
     }
     if (backgroundSettingsOpened && EnableLiveTileToggleSwitch->IsOn() &&
         EnableLiveTileToggleSwitch->IsEnabled()) {
@@ -423,7 +429,7 @@ QString MainPage::GetCurrentAppVersion() const {
         .arg(platform::build::kVersionPatch);
 }
 
-QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
+QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command, DialogGuardHold hold) {
     const std::weak_ptr<char> alive = life_;
     const QString& id = command.Id;
     static const QStringList kLanguageTags = {"en-GB", "en-US", "bn",      "hi",      "nl", "pt",
@@ -435,7 +441,9 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
         }
     };
     try {
+        // Trying again may answer at once with another refusal: its dialog needs the guard.
         if (id == QLatin1String("Try again Live-Tile")) {
+            hold.Release();
             SetLiveTileStatus(true);
         } else if (id == QLatin1String("Change Live-Tile")) {
             if (platform_.launcher) {
@@ -445,10 +453,11 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
             }
             if (alive.expired()) {
                 // The guard is the app's, not the page's: a page closed meanwhile still frees it.
-                AppData::messageBoxAlreadyOpen = false;
+                hold.Release();
                 co_return;
             }
             backgroundSettingsOpened = true;
+            hold.Release();
             SetLiveTileStatus(true);
         } else if (id == QLatin1String("Disable Live-Tile")) {
             appSettings->SetEnableLiveTile(false);
@@ -487,7 +496,8 @@ QCoro::Task<> MainPage::CommandInvokedHandler(platform::UICommand command) {
         platform::LogFailure(lcUi(), QtDebugMsg, "a dialog command failed",
                              platform::CurrentFailure());
     }
-    AppData::messageBoxAlreadyOpen = false;
+    // Only this dialog's claim: a dialog shown meanwhile keeps its own.
+    hold.Release();
 }
 
 } // namespace Tolvane

@@ -167,19 +167,20 @@ QCoro::Task<> MainPage::IsAdapterSettings() {
                             QStringLiteral("Change adapter, open settings")}};
     dialog.DefaultCommandIndex = 0;
     dialog.CancelCommandIndex = 1;
-    if (AppData::messageBoxAlreadyOpen) {
+    // The guard is held through the pause, so no other dialog slips in before this one. A resume
+    // meanwhile ends the claim and may show a dialog of its own: the prompt is then dropped,
+    // and a later tick asks again.
+    DialogGuardHold hold = DialogGuardHold::Take();
+    if (!hold.Holds()) {
         co_return;
     }
-    // The guard is held through the pause, so no other dialog slips in before this one.
-    AppData::messageBoxAlreadyOpen = true;
     const std::weak_ptr<char> alive = life_;
     QCoro::Task<> pause = platform_.scheduler->Delay(platform::milliseconds{2000});
     co_await std::move(pause);
-    AppData::messageBoxAlreadyOpen = false;
     if (alive.expired()) {
         co_return;
     }
-    QCoro::Task<> shown = RunDialog(std::move(dialog));
+    QCoro::Task<> shown = RunDialog(std::move(dialog), std::move(hold));
     co_await std::move(shown);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// The arithmetic of the channel rating, over plain values so that it can run on a worker thread
-// and be checked without any rows, lists or event loop.
+// The arithmetic of the channel rating, over plain values so that it can be checked without any
+// rows, lists or event loop. The merge runs it in place, on the UI thread.
 namespace Connectivity::WiFi::ChannelRating {
 
 // Whole MHz of a centre frequency in GHz. The small bias keeps a product such as 2.412 * 1000

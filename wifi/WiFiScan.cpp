@@ -437,12 +437,16 @@ QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialo
         co_return DialogOutcome{};
     }
     std::optional<platform::UICommand> chosen;
+    Tolvane::DialogGuardHold claim;
     bool shown = false;
     try {
         // A named task: GCC 12 may destroy a temporary inside a co_await expression twice.
-        auto showing = Tolvane::ShowGuardedDialog(
-            *dialogs, std::move(dialog),
-            [&chosen](const platform::UICommand& command) { chosen = command; });
+        auto showing = Tolvane::ShowHeldDialog(
+            *dialogs, std::move(dialog), Tolvane::DialogGuardHold::Take(),
+            [&chosen, &claim](const platform::UICommand& command, Tolvane::DialogGuardHold hold) {
+                chosen = command;
+                claim = std::move(hold);
+            });
         shown = co_await std::move(showing);
     } catch (const std::exception&) {
         // the dialog could not be shown or broke down: it counts as closed without a command
@@ -455,10 +459,9 @@ QCoro::Task<WiFiScan::DialogOutcome> WiFiScan::ShowDialog(platform::MessageDialo
         co_return DialogOutcome{shown, QString()};
     }
     const platform::UICommand command = chosen.value_or(platform::UICommand{});
-    // the handler holds the guard while it acts on the command and releases it at its end
-    AppData::messageBoxAlreadyOpen = true;
-    auto handling = CommandInvokedHandler(command);
-    co_await std::move(handling);
+    // the handler holds the dialog's claim while it acts on the command and lets go at its end
+    QCoro::Task<> handled = CommandInvokedHandler(command, std::move(claim));
+    co_await std::move(handled);
     co_return DialogOutcome{true, command.Id};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/WiFi.h"
 #include "platform/WiFiTypes.h"
 #include "shell/AppSettings.h"
+#include "shell/DialogGuard.h"
 
 #include <QString>
 #include <array>
@@ -56,7 +57,9 @@ public:
     // Diagnosis dialogs and their commands.
     QCoro::Task<> ShowNoAdapterFoundMessageBox(bool adapterCorrect);
     QCoro::Task<> RadioAccessCheck(bool forceRadioDisabled, QString adapterID);
-    QCoro::Task<> CommandInvokedHandler(platform::UICommand command);
+    // Holds the claim on the dialog guard of the dialog that closed until its command is done.
+    QCoro::Task<> CommandInvokedHandler(platform::UICommand command,
+                                        Tolvane::DialogGuardHold hold = Tolvane::DialogGuardHold());
 
     // Connecting. The caller sets connectingRightNow first and drops its own copy of the
     // credential once the call has started, so that the password lives no longer than the

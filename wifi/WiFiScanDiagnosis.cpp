@@ -396,7 +396,8 @@ QCoro::Task<> WiFiScan::TurnWiFiOn() {
     }
 }
 
-QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
+QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command,
+                                              Tolvane::DialogGuardHold hold) {
     const std::weak_ptr<char> life = life_;
     const QString& id = command.Id;
     bool reconnect = false;
@@ -430,12 +431,13 @@ QCoro::Task<> WiFiScan::CommandInvokedHandler(platform::UICommand command) {
                              platform::CurrentFailure());
     }
     if (life.expired()) {
-        AppData::messageBoxAlreadyOpen = false;
+        hold.Release();
         co_return;
     }
     setToForce = false;
     moreThanOneIsDisabled = false;
-    AppData::messageBoxAlreadyOpen = false;
+    // Only this dialog's claim: one that a resume ended may belong to a dialog on screen now.
+    hold.Release();
     // Started once the guard is free: a platform that refuses at once (a password too short for
     // the network) answers before this handler ends, and its error dialog must not be dropped.
     if (reconnect) {

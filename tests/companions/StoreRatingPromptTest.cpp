@@ -42,6 +42,7 @@ struct ReminderRig : fakes::FakePlatform {
 TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
     struct Case {
         const char* what;
+        bool store;
         int counter;
         bool shown;
         double hoursAgo;
@@ -52,19 +53,22 @@ TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
     };
     const Case cases[] = {
         // Without a store the reminder has nothing to show: it is not spent on nothing.
-        {"due, online, no store: kept for later", 14, false, 1, true, 14, false, false},
-        {"due, offline: nothing, next start tries again", 14, false, 1, false, 14, false, false},
-        {"11 hours: not counted", 3, false, 11, true, 3, false, false},
-        {"exactly 12 hours: not counted", 3, false, 12, true, 3, false, false},
-        {"13 hours: counted", 3, false, 13, true, 4, false, true},
-        {"shown already: nothing more", 14, true, 13, true, 14, true, false},
-        {"after the reminder the counter stops at 14", 13, true, 13, true, 14, true, true},
+        {"due, online, no store: kept for later", false, 14, false, 1, true, 14, false, false},
+        {"due, online, store: reminded, counter reset", true, 14, false, 1, true, 0, true, false},
+        {"due, offline: nothing, next start tries again", true, 14, false, 1, false, 14, false,
+         false},
+        {"11 hours: not counted", false, 3, false, 11, true, 3, false, false},
+        {"exactly 12 hours: not counted", false, 3, false, 12, true, 3, false, false},
+        {"13 hours: counted", false, 3, false, 13, true, 4, false, true},
+        {"shown already: nothing more", true, 14, true, 13, true, 14, true, false},
+        {"after the reminder the counter stops at 14", true, 13, true, 13, true, 14, true, true},
         // A hand-edited count at the largest int: one more would wrap to below zero.
-        {"the largest count stays, shown", std::numeric_limits<std::int32_t>::max(), true, 13, true,
-         std::numeric_limits<std::int32_t>::max(), true, false},
+        {"the largest count stays, shown", false, std::numeric_limits<std::int32_t>::max(), true,
+         13, true, std::numeric_limits<std::int32_t>::max(), true, false},
     };
     for (const Case& c : cases) {
         ReminderRig rig;
+        rig.device->storePresent = c.store;
         rig.SetInternet(c.internet);
         AppSettings settings(rig.platform);
         const QDateTime defaultStamp = settings.LastRateAppCounterIncrement();
@@ -83,19 +87,24 @@ TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
         } else {
             EXPECT_EQ(settings.LastRateAppCounterIncrement(), last) << c.what;
         }
-        // No store here: the reminder itself opens nothing.
+        // The reminder itself opens no page, with a store or without.
         EXPECT_TRUE(rig.launcher->launched.empty()) << c.what;
     }
 }
 
+// A due reminder where a store could show it: neither no profile nor a failed read counts as
+// internet access.
 TEST(RatingReminder, NoInternetProfileAtAllChangesNothing) {
-    ReminderRig rig;
-    rig.network->fail = true;
-    AppSettings settings(rig.platform);
-    settings.SetAppStartsCounter(14);
-    rig.Calculate();
-    EXPECT_EQ(settings.AppStartsCounter(), 14);
-    EXPECT_FALSE(settings.FirstRateAppReminderShown());
+    for (const bool readFails : {false, true}) {
+        ReminderRig rig;
+        rig.device->storePresent = true;
+        rig.network->fail = readFails;
+        AppSettings settings(rig.platform);
+        settings.SetAppStartsCounter(14);
+        rig.Calculate();
+        EXPECT_EQ(settings.AppStartsCounter(), 14) << readFails;
+        EXPECT_FALSE(settings.FirstRateAppReminderShown()) << readFails;
+    }
 }
 
 TEST(RatingReminder, WithoutAStoreOnlyTheRateButtonOpensTheAppsPage) {

@@ -11,7 +11,9 @@
 namespace {
 
 using Tolvane::AppData;
+using Tolvane::DialogGuardHold;
 using Tolvane::ShowGuardedDialog;
+using Tolvane::ShowHeldDialog;
 
 platform::MessageDialog Question(const QString& content) {
     platform::MessageDialog dialog;
@@ -76,6 +78,39 @@ TEST_F(DialogGuardTest, ASecondDialogIsDroppedWhileOneIsOpen) {
     EXPECT_EQ(dialogs.Last().Content, QStringLiteral("third"));
     dialogs.CloseWithoutCommand();
     EXPECT_EQ(third.shown, true);
+}
+
+// A claim lets go only of its own guard: once a clear (a resume) ended it, the guard belongs to
+// whoever takes it next, and a dialog the old claim still wants to show is dropped.
+TEST_F(DialogGuardTest, AnEndedClaimNeitherShowsNorFreesTheNextDialogsGuard) {
+    DialogGuardHold paused = DialogGuardHold::Take();
+    ASSERT_TRUE(paused.Holds());
+    EXPECT_FALSE(DialogGuardHold::Take().Holds()) << "a second claim while one holds";
+
+    Tolvane::ClearDialogGuard();
+    EXPECT_FALSE(paused.Holds());
+    DialogGuardHold kept;
+    Outcome next;
+    QCoro::Task<> nextRun =
+        Capture(ShowHeldDialog(dialogs, Question("next"), DialogGuardHold::Take(),
+                               [&kept](const platform::UICommand&, DialogGuardHold hold) {
+                                   kept = std::move(hold); // work of the command goes on after it
+                               }),
+                next);
+    ASSERT_EQ(dialogs.OpenCount(), 1U);
+
+    Outcome late;
+    QCoro::Task<> lateRun =
+        Capture(ShowHeldDialog(dialogs, Question("late"), std::move(paused), nullptr), late);
+    EXPECT_EQ(late.shown, false);
+    EXPECT_EQ(dialogs.ShownCount(), 1U);
+    EXPECT_TRUE(AppData::messageBoxAlreadyOpen) << "the ended claim freed the guard";
+
+    dialogs.Answer(QStringLiteral("Try again"));
+    EXPECT_EQ(next.shown, true);
+    EXPECT_TRUE(AppData::messageBoxAlreadyOpen) << "the command's work still holds the guard";
+    kept.Release();
+    EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
 }
 
 struct CloseCase {

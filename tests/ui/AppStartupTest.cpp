@@ -7,6 +7,7 @@
 #include "fakes/LogCapture.h"
 #include "fakes/RecordingLauncher.h"
 #include "platform/BuildConfig.h"
+#include "platform/DialogTracker.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
 #include "platform/StringResources.h"
@@ -464,6 +465,68 @@ TEST_F(AppStartup, TheWhatsNewDialogOfAnUpdateIsAnsweredByEscape) {
     ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_EQ(Stored(QStringLiteral("lastAppVersion")), CurrentVersion());
     EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+}
+
+// Two radios were on at the first start, so the page asks about the adapter it picked, two
+// seconds after it took the guard. A sleep of the machine in those two seconds shows what is new
+// on waking: that dialog alone is on screen and none waits behind it; the adapter question comes
+// once it is answered.
+TEST_F(AppStartup, AResumeDuringTheAdapterPromptsPauseShowsOneDialog) {
+    StoreSeenStart();
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    const auto& tracker = launched_->platform.dialogTracker;
+    ASSERT_NE(tracker, nullptr);
+    Page().wiFiScan->initAdapterAtFirstStartMoreThanOne = true;
+    ASSERT_TRUE(WaitUntil([] { return Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_EQ(tracker->OpenCount(), 0) << "the prompt is in its pause";
+
+    Page().appSettings->SetLastAppVersion(QStringLiteral("0.0.1")); // an update meanwhile
+    [](platform::AppSuspension& s) -> QCoro::Task<> {
+        co_await s.SuspendAsync(platform::milliseconds{5000});
+    }(*launched_->platform.suspension);
+    launched_->platform.suspension->Resume();
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title);
+    }));
+    const QString whatsNew = title->property("text").toString();
+    EXPECT_TRUE(whatsNew.endsWith(Page().GetCurrentAppVersion()));
+    uidriver::Settle(2500); // past the prompt's pause
+
+    EXPECT_EQ(tracker->OpenCount(), 1) << "a second dialog waits behind the first";
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
+    int overlays = 0;
+    for (QQuickItem* child : Window().contentItem()->childItems()) {
+        overlays +=
+            FindItem(child, QStringLiteral("messageDialogBox")) != nullptr && child->isVisible()
+                ? 1
+                : 0;
+    }
+    EXPECT_EQ(overlays, 1);
+    title = Item(QStringLiteral("messageDialogTitle"));
+    ASSERT_TRUE(IsShown(title));
+    EXPECT_EQ(title->property("text").toString(), whatsNew);
+    const QImage shot = Window().grabWindow();
+    EXPECT_GT(uidriver::Colours(
+                  shot, uidriver::SceneRect(Item(QStringLiteral("messageDialogBox"))).toRect()),
+              8);
+    EXPECT_TRUE(shot.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-one-dialog.png")));
+
+    // Answered by the keyboard; the adapter question follows and is answered by the mouse.
+    uidriver::Key(Window(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] {
+        title = Item(QStringLiteral("messageDialogTitle"));
+        return IsShown(title) && title->property("text").toString() != whatsNew;
+    }));
+    EXPECT_EQ(Stored(QStringLiteral("lastAppVersion")), CurrentVersion());
+    EXPECT_EQ(title->property("text").toString(), Page().textAdapter);
+    EXPECT_EQ(tracker->OpenCount(), 1);
+    Click(QStringLiteral("messageDialogButton0")); // use it
+    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    EXPECT_FALSE(Page().wiFiScan->initAdapterAtFirstStartMoreThanOne);
+    EXPECT_EQ(tracker->OpenCount(), 0);
 }
 
 // An adapter chosen on another run that is gone now: the dialog says so and offers the

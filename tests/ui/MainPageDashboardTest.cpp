@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "88", true},
                     ScoreCase{"BetterRatingSameChannel", 4, L::InternetAccess, false, 68, 100,
                               2.437, "100", false},
-                    ScoreCase{"NeverBelowZero", 0, L::None, true, 0, 100, 2.412, "0", true}),
+                    // 60 - 10 - 20 - 3 x 12 = -6: a rating past the scale costs more than the
+                    // other terms leave.
+                    ScoreCase{"NeverBelowZero", 0, L::None, true, 0, 120, 2.412, "0", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DashboardFixture, AForcedRedrawReusesTheLastChannelPenalty) {

@@ -1,5 +1,6 @@
 #include "PageTestPlatform.h"
 
+#include "fakes/FakeLiveTile.h"
 #include "fakes/LogCapture.h"
 #include "platform/Launcher.h"
 #include "platform/WiFiBackend.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include <coroutine>
 #include <vector>
 
 namespace {
@@ -16,13 +16,22 @@ namespace {
 using pagetest::PageFixture;
 using platform::milliseconds;
 using platform::Visibility;
+using Tolvane::DialogGuardHold;
+
+// Suspends the app and wakes it up again, as a sleep of the machine does.
+void SuspendAndResume(platform::AppSuspension& suspension) {
+    [](platform::AppSuspension& s) -> QCoro::Task<> {
+        co_await s.SuspendAsync(milliseconds{5000});
+    }(suspension);
+    suspension.Resume();
+}
 
 // A page on the simulated building, so that starting the scan engine finds an adapter.
 struct StartedPageFixture : PageFixture {
     StartedPageFixture() { platform::InstallSimulatedWiFi(platform, QString()); }
     ~StartedPageFixture() override {
-        // The channel rating runs on worker threads: let the model finish what it has in flight
-        // while it exists, so that no result of it arrives in a later test.
+        // The merge's address step runs on a worker thread: let the model finish what it has in
+        // flight while it exists, so that no result of it arrives in a later test.
         if (!page) {
             return;
         }
@@ -38,9 +47,18 @@ struct StartedPageFixture : PageFixture {
         }
     }
 
+    // Virtual time in small steps, with the event loop in between (the address lookup answers
+    // through it).
+    void RunFor(milliseconds duration) {
+        for (milliseconds run{0}; run < duration; run += milliseconds{50}) {
+            scheduler->AdvanceBy(std::min(milliseconds{50}, duration - run));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
     // Virtual time in small steps until the condition holds (or 30 s of real time pass); the
-    // channel rating's worker threads report back through the event loop in between, however
-    // slow the machine is.
+    // address step's worker thread reports back through the event loop in between, however slow
+    // the machine is.
     template <typename Condition> void RunUntil(Condition condition) {
         QDeadlineTimer deadline(30000);
         while (!condition() && !deadline.hasExpired()) {
@@ -132,21 +150,14 @@ TEST_F(StartedPageFixture, AResumeKeepsTheGuardOfADialogStillOnScreen) {
     p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0"));
     p.AppStartToDo();
     ASSERT_TRUE(dialogs->IsShowing());
-    const auto suspend = [&] {
-        [](platform::AppSuspension& s) -> QCoro::Task<> {
-            co_await s.SuspendAsync(milliseconds{5000});
-        }(*platform.suspension);
-    };
-    suspend();
-    platform.suspension->Resume();
+    SuspendAndResume(*platform.suspension);
     EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen) << "a second dialog could open over it";
     EXPECT_FALSE(p.hasResumed);
     EXPECT_EQ(dialogs->OpenCount(), 1U) << "the restart asked for no second what's-new dialog";
 
     dialogs->Answer(QStringLiteral("DismissWhatsNew"));
     Tolvane::AppData::messageBoxAlreadyOpen = true; // left behind by a dialog already gone
-    suspend();
-    platform.suspension->Resume();
+    SuspendAndResume(*platform.suspension);
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
 }
 
@@ -171,8 +182,10 @@ TEST(ShortenAddressForTileTest, KeepsTheLastGroupsOfAnIpv6Address) {
 TEST_F(PageFixture, DialogCommandsStoreTheirChoiceAndAlwaysReleaseTheGuard) {
     auto& p = MakePage();
     const auto run = [&](const char* id) {
-        Tolvane::AppData::messageBoxAlreadyOpen = true;
-        p.CommandInvokedHandler(platform::UICommand{QString(), QString::fromLatin1(id)});
+        DialogGuardHold claim = DialogGuardHold::Take(); // as the dialog that closed held it
+        ASSERT_TRUE(claim.Holds());
+        p.CommandInvokedHandler(platform::UICommand{QString(), QString::fromLatin1(id)},
+                                std::move(claim));
         EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen) << id;
     };
     run("OK");
@@ -193,35 +206,128 @@ TEST_F(PageFixture, DialogCommandsStoreTheirChoiceAndAlwaysReleaseTheGuard) {
     EXPECT_TRUE(p.SplitViewSettings->IsPaneOpen());
 }
 
-// A launch that completes only when the test says so.
-class HeldLauncher final : public platform::Launcher {
+// A launch of the system settings that takes half a second of virtual time.
+class SlowLauncher final : public platform::Launcher {
 public:
-    struct Held {
-        HeldLauncher* launcher;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> waiting) { launcher->waiting = waiting; }
-        void await_resume() const noexcept {}
-    };
+    explicit SlowLauncher(std::shared_ptr<platform::Scheduler> scheduler)
+        : scheduler_(std::move(scheduler)) {}
     QCoro::Task<bool> LaunchUriAsync(QUrl uri) override {
         launched.push_back(uri);
-        co_await Held{this};
+        QCoro::Task<> launching = scheduler_->Delay(milliseconds{500});
+        co_await std::move(launching);
         co_return true;
     }
-    std::coroutine_handle<> waiting;
     std::vector<QUrl> launched;
+
+private:
+    std::shared_ptr<platform::Scheduler> scheduler_;
 };
 
-TEST_F(PageFixture, AClosedPageStillReleasesTheGuardOnceTheSettingsLaunchEnds) {
-    auto launcher = std::make_shared<HeldLauncher>();
-    platform.launcher = launcher;
-    MakePage();
-    Tolvane::AppData::messageBoxAlreadyOpen = true;
-    page->CommandInvokedHandler(platform::UICommand{QString(), QStringLiteral("Change Live-Tile")});
+// A page whose background work the user has refused: switching the tile on explains that in
+// a dialog whose commands send the user to the settings and try again.
+struct RefusedTilePage : PageFixture {
+    std::shared_ptr<fakes::FakeBackgroundTaskRegistry> registry =
+        std::make_shared<fakes::FakeBackgroundTaskRegistry>();
+    std::shared_ptr<SlowLauncher> launcher = std::make_shared<SlowLauncher>(scheduler);
+    bool supported = Tolvane::AppData::isLiveTileSupportedOnPlatform;
+    bool version = Tolvane::AppData::isWindowsVersion14393OrGreater;
+
+    RefusedTilePage() {
+        platform.backgroundTasks = registry;
+        platform.tileUpdater = std::make_shared<fakes::FakeTileUpdater>();
+        platform.launcher = launcher;
+        registry->status = platform::BackgroundAccessStatus::DeniedByUser;
+        Tolvane::AppData::isLiveTileSupportedOnPlatform = true;
+        Tolvane::AppData::isWindowsVersion14393OrGreater = true;
+        Store(QStringLiteral("enableLiveTile"), true);
+    }
+    ~RefusedTilePage() override {
+        Tolvane::AppData::isLiveTileSupportedOnPlatform = supported;
+        Tolvane::AppData::isWindowsVersion14393OrGreater = version;
+    }
+    std::string FirstCommandShown() const {
+        return dialogs->Last().Commands.front().Id.toStdString();
+    }
+};
+
+// Each command is answered in the dialog, as a user does. The dialog that closed keeps the guard
+// until its command is done; the refusal that the command brings up is shown and then holds the
+// guard itself, so no other dialog opens over it.
+TEST_F(RefusedTilePage, TheRefusalAfterEachCommandIsShownAndKeepsTheGuard) {
+    auto& p = MakePage();
+    p.SetLiveTileStatus(true);
+    ASSERT_EQ(dialogs->OpenCount(), 1U);
+    ASSERT_EQ(FirstCommandShown(), "Change Live-Tile");
+
+    dialogs->Answer(QStringLiteral("Change Live-Tile"));
     ASSERT_EQ(launcher->launched.size(), 1U);
-    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen); // held until the launch has completed
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen) << "held until the launch has completed";
+    p.WhatsNewMessage();
+    EXPECT_EQ(dialogs->ShownCount(), 1U) << "a dialog slipped in while the settings opened";
+
+    scheduler->AdvanceBy(milliseconds{500});
+    EXPECT_TRUE(p.backgroundSettingsOpened);
+    ASSERT_EQ(dialogs->ShownCount(), 2U) << "the refusal that follows is shown";
+    EXPECT_EQ(FirstCommandShown(), "Try again Live-Tile");
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen) << "the refusal on screen lost its guard";
+    p.WhatsNewMessage();
+    EXPECT_EQ(dialogs->OpenCount(), 1U) << "a second dialog opened over the refusal";
+
+    dialogs->Answer(QStringLiteral("Try again Live-Tile"));
+    ASSERT_EQ(dialogs->ShownCount(), 3U) << "the answer to trying again is shown";
+    EXPECT_EQ(dialogs->OpenCount(), 1U);
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
+
+    dialogs->Answer(QStringLiteral("Disable Live-Tile"));
+    EXPECT_FALSE(p.appSettings->EnableLiveTile());
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+}
+
+TEST_F(RefusedTilePage, AClosedPageStillReleasesTheGuardOnceTheSettingsLaunchEnds) {
+    MakePage();
+    page->SetLiveTileStatus(true);
+    dialogs->Answer(QStringLiteral("Change Live-Tile"));
+    ASSERT_EQ(launcher->launched.size(), 1U);
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
     page.reset();
-    ASSERT_TRUE(launcher->waiting);
-    launcher->waiting.resume();
+    scheduler->AdvanceBy(milliseconds{500});
+    EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
+    EXPECT_EQ(dialogs->ShownCount(), 1U);
+}
+
+// The adapter prompt takes the guard for its two-second pause. A resume in that pause frees the
+// guard and shows what is new: the prompt then gives way instead of opening over it, and the
+// page loop asks again once that dialog is answered.
+TEST_F(StartedPageFixture, AResumeDuringTheAdapterPromptsPauseLeavesOneDialog) {
+    auto& p = MakePage();
+    p.appSettings->SetLastAppVersion(p.GetCurrentAppVersion());
+    p.OnNavigatedTo();
+    RunUntil([&] { return p.launched; });
+    ASSERT_TRUE(p.launched);
+    ASSERT_GT(p.AdapterComboBox->SelectedIndex(), -1);
+    // Two radios were on at the first start: the page loop asks about the adapter it picked.
+    p.wiFiScan->initAdapterAtFirstStartMoreThanOne = true;
+    RunUntil([&] { return Tolvane::AppData::messageBoxAlreadyOpen; });
+    ASSERT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen) << "the prompt's pause began";
+    RunFor(milliseconds{1000});
+    ASSERT_EQ(dialogs->ShownCount(), 0U);
+
+    p.appSettings->SetLastAppVersion(QStringLiteral("0.9.0")); // an update came meanwhile
+    SuspendAndResume(*platform.suspension);
+    ASSERT_EQ(dialogs->OpenCount(), 1U);
+    EXPECT_EQ(dialogs->Last().Commands.back().Id, "DismissWhatsNew");
+
+    RunFor(milliseconds{1500}); // past the prompt's pause, the page loop running
+    EXPECT_EQ(dialogs->OpenCount(), 1U) << "the adapter prompt opened over what is new";
+    EXPECT_EQ(dialogs->ShownCount(), 1U);
+    EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
+
+    dialogs->Answer(QStringLiteral("DismissWhatsNew"));
+    RunUntil([&] { return dialogs->IsShowing(); });
+    ASSERT_EQ(dialogs->OpenCount(), 1U);
+    EXPECT_EQ(dialogs->Last().Commands.front().Id, "Change adapter");
+    dialogs->Answer(QStringLiteral("Change adapter"));
+    EXPECT_FALSE(p.wiFiScan->initAdapterAtFirstStartMoreThanOne);
     EXPECT_FALSE(Tolvane::AppData::messageBoxAlreadyOpen);
 }
 

@@ -110,7 +110,7 @@ protected:
                                   page.connectedBssid, page.noBssidAvailable);
     }
 
-    // One RefreshData call, run to its end. Pauses are instant; only the channel rating, which
+    // One RefreshData call, run to its end. Pauses are instant; only the address step, which
     // runs on a worker thread, needs the event loop.
     void Call(NetworkData::ReportPtr report) {
         auto task = Start(std::move(report));

@@ -273,19 +273,8 @@ TEST_F(NetworkDataChannelsTest, ScoresOfAnotherLengthKeepTheRatingsAsTheyAre) {
     }
 }
 
-TEST_F(NetworkDataChannelsTest, ARatingUnderWaySurvivesARegionChange) {
-    auto neighbour = std::make_shared<NetworkItem>();
-    neighbour->SetBssid(QStringLiteral("00:11:22:33:44:55"));
-    neighbour->SetChannelCenterFrequencyInGigahertz(2.437);
-    neighbour->SetChannelBandwidth(22);
-    neighbour->SetNetworkRssiInDecibelMilliwatts(-70.0);
-    auto rating = model->CalculateRating(std::vector<double>(13, 100.0),
-                                         std::vector<std::int32_t>(13, 11), -60.0, true, neighbour);
-    model->ChangeRegion("US"); // frees the items the rating was started with
-    const std::vector<double> scores = QCoro::waitFor(std::move(rating));
-    EXPECT_EQ(scores[5], 36.0);
-
-    // A row without a BSSID changes nothing.
+// (A region change in the middle of a merge's rating: NetworkDataMergeTest.)
+TEST_F(NetworkDataChannelsTest, ARowWithoutABssidChangesNoRating) {
     const std::vector<double> unchanged = QCoro::waitFor(
         model->CalculateRating(std::vector<double>(11, 100.0), std::vector<std::int32_t>(11, 11),
                                -60.0, true, std::make_shared<NetworkItem>()));

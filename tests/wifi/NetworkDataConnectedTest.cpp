@@ -63,7 +63,7 @@ protected:
         page.profile = MakeProfile("Home", wifi, NetworkConnectivityLevel::InternetAccess, kWpa2);
     }
 
-    // One full merge, awaited (the rating and the address step finish on worker threads).
+    // One full merge, awaited (its address step finishes on a worker thread).
     void Merge(std::vector<WiFiAvailableNetwork> entries = ThreeNetworks()) {
         QCoro::waitFor(Start(Report(std::move(entries))));
         Settle();

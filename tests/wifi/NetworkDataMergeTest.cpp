@@ -527,6 +527,63 @@ TEST_F(MergeTest, RowPassIsNeitherSkippedNorRepeatedWhenRowsMoveDuringAPause) {
     }
 }
 
+// The region pane changes the region while a merge waits in a pause between its rows, with
+// the rating of the old region's channels half done: that rating fits the new lists no more and
+// is not written into them; the next merge rates the new region's channels.
+TEST_F(MergeTest, ARatingUnderWaySurvivesARegionChange) {
+    const WiFiAvailableNetwork home = Ap("ac:22:05:e6:ff:40", "Home", -45, 2437);
+    std::vector<WiFiAvailableNetwork> scan = Neighbourhood();
+    scan.push_back(home);
+    ConnectTo(home);
+    Cycle(Report(scan));
+    ASSERT_EQ(model->channelItemsAllLow.Count(), 13);
+    scheduler->SetInstantDelays(false);
+    model->delayInMs = 10;
+    scheduler->SetNow(scheduler->Now().addSecs(5));
+    ConnectTo(home);
+
+    // The pass over the rows colours each row it visits.
+    const Row first = model->networkItemsExcellent[0];
+    first->SetProgressbarColor(nullptr);
+    model->primaryColor = platform::MakeBrush({255, 1, 2, 3});
+    auto merge = Start(Report(scan));
+    for (int i = 0; i < 1000 && first->ProgressbarColor() == nullptr; ++i) {
+        scheduler->AdvanceBy(10ms);
+    }
+    ASSERT_NE(first->ProgressbarColor(), nullptr) << "paused among the rows";
+    ASSERT_FALSE(merge.isReady());
+
+    page.location = QStringLiteral("US");
+    model->ChangeRegion(page.location);
+    ASSERT_EQ(model->channelItemsAllLow.Count(), 11);
+    std::vector<double> fresh;
+    for (const auto& item : model->channelItemsAllLow) {
+        fresh.push_back(item->RatingValue());
+    }
+    for (int i = 0; i < 1000 && !merge.isReady(); ++i) {
+        scheduler->AdvanceBy(10ms);
+    }
+    ASSERT_TRUE(merge.isReady());
+    std::vector<double> after;
+    for (const auto& item : model->channelItemsAllLow) {
+        after.push_back(item->RatingValue());
+    }
+    EXPECT_EQ(after, fresh) << "the old region's rating was written into the new lists";
+
+    scheduler->SetInstantDelays(true);
+    scheduler->SetNow(scheduler->Now().addSecs(5));
+    ConnectTo(home);
+    Cycle(Report(scan));
+    const auto& rated = model->channelItemsAllLow;
+    ASSERT_EQ(rated.Count(), 11);
+    // The strong neighbour on 2462 MHz (channel 11) costs that channel its stars.
+    EXPECT_LT(rated[10]->RatingValue(), rated[0]->RatingValue() + 1e-9);
+    EXPECT_LT(rated[10]->RatingValue(), 100.0);
+    const std::int32_t recommended = model->channelItemsRecommendedLow[0]->ChannelNumber();
+    EXPECT_GE(recommended, 1);
+    EXPECT_LE(recommended, 11);
+}
+
 TEST_F(MergeTest, SecondCallWhileOneRunsReturnsAtOnceAndKeepsTheRequests) {
     Cycle(Report(Neighbourhood()));
     scheduler->SetInstantDelays(false);

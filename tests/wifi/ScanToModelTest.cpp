@@ -20,9 +20,9 @@ QByteArray DefaultScenario() {
     return file.readAll();
 }
 
-// Lets the work under way finish before virtual time moves on: the channel rating runs on worker
-// threads, and on a busy machine their answers would otherwise arrive many virtual seconds late
-// and the merges miss what the scenario does meanwhile.
+// Lets the work under way finish before virtual time moves on: the merge's address step runs on a
+// worker thread, and on a busy machine its answer would otherwise arrive many virtual seconds
+// late and the merges miss what the scenario does meanwhile.
 void Settle(fakes::VirtualScheduler& scheduler) {
     for (int round = 0; round < 10000; ++round) {
         QThreadPool::globalInstance()->waitForDone(1000);

@@ -258,9 +258,12 @@ TEST_P(CommandHandler, ActsAndAlwaysReleasesFlagsAndGuard) {
     if (row.arrange) {
         row.arrange(rig);
     }
-    AppData::messageBoxAlreadyOpen = true; // as while the dialog was open
+    // The claim of the dialog whose command this is.
+    Tolvane::DialogGuardHold claim = Tolvane::DialogGuardHold::Take();
+    ASSERT_TRUE(claim.Holds());
 
-    rig.scan->CommandInvokedHandler({QStringLiteral("label"), QString::fromLatin1(row.command)});
+    rig.scan->CommandInvokedHandler({QStringLiteral("label"), QString::fromLatin1(row.command)},
+                                    std::move(claim));
     rig.scheduler->AdvanceBy(milliseconds{5000});
 
     EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
@@ -483,6 +486,31 @@ TEST(RadioCheckFlow, TurnWiFiOnFromTheDialogSwitchesTheRadioOfAFirstTimeUser) {
     EXPECT_TRUE(AppData::messageBoxAlreadyOpen) << "held while the radio is switched";
     rig.scheduler->AdvanceBy(milliseconds{1000});
     EXPECT_EQ(rig.world->RadioStateOf(QStringLiteral("r0")), platform::RadioState::On);
+    EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
+}
+
+// A resume while the radio is switched frees the guard, and another dialog may take it: the
+// end of the command must not free that dialog's guard too.
+TEST(RadioCheckFlow, TheEndOfACommandLeavesTheGuardOfADialogShownMeanwhile) {
+    ScanRig rig(RadioScenario({"Off"}));
+    rig.scan->RadioAccessCheck(true, QString());
+    ASSERT_TRUE(rig.dialogs->IsShowing());
+    rig.dialogs->Answer(QStringLiteral("Turn WiFi on"));
+    ASSERT_TRUE(AppData::messageBoxAlreadyOpen);
+
+    Tolvane::ClearDialogGuard(); // as a resume does
+    bool answered = false;
+    platform::MessageDialog other;
+    other.Commands = {{QStringLiteral("OK"), QStringLiteral("OK")}};
+    QCoro::Task<bool> shown = Tolvane::ShowGuardedDialog(
+        *rig.dialogs, other, [&answered](const platform::UICommand&) { answered = true; });
+    ASSERT_EQ(rig.dialogs->OpenCount(), 1U);
+
+    rig.scheduler->AdvanceBy(milliseconds{1000});
+    EXPECT_EQ(rig.world->RadioStateOf(QStringLiteral("r0")), platform::RadioState::On);
+    EXPECT_TRUE(AppData::messageBoxAlreadyOpen) << "the dialog on screen lost its guard";
+    rig.dialogs->Answer(QStringLiteral("OK"));
+    EXPECT_TRUE(answered);
     EXPECT_FALSE(AppData::messageBoxAlreadyOpen);
 }
 
