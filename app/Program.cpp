@@ -14,6 +14,7 @@
 #include "platform/KeyboardCapabilities.h"
 #include "platform/Launcher.h"
 #include "platform/LiveTile.h"
+#include "platform/OrientationLock.h"
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
 #include "platform/Sound.h"
@@ -190,6 +191,7 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform.theme->SetAccentColor(platform::PortalAccentColor());
     platform.displayRequest =
         std::make_shared<platform::ScreenSaverDisplayRequest>(QDBusConnection::sessionBus());
+    platform.orientationLock = platform::FindOrientationLock();
     platform.tileUpdater = std::make_shared<platform::FileTileUpdater>();
     platform.backgroundTasks = std::make_shared<platform::FileBackgroundTaskRegistry>(
         platform::JsonSettingsContainer::DefaultDirectory());

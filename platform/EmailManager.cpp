@@ -2,13 +2,30 @@
 #include "platform/Logging.h"
 
 #include <QProcess>
+#include <algorithm>
 
 namespace platform {
+
+QString Recipient(const EmailMessage& message) {
+    if (message.ToName.isEmpty()) {
+        return message.To;
+    }
+    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
+    const bool plain = std::none_of(message.ToName.begin(), message.ToName.end(),
+                                    [](QChar c) { return specials.contains(c); });
+    QString name = message.ToName;
+    if (!plain) {
+        name.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        name.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        name = QLatin1Char('"') + name + QLatin1Char('"');
+    }
+    return name + QStringLiteral(" <") + message.To + QLatin1Char('>');
+}
 
 LaunchCommand XdgEmailCommand(const EmailMessage& message) {
     return LaunchCommand{QStringLiteral("xdg-email"),
                          {QStringLiteral("--utf8"), QStringLiteral("--subject"), message.Subject,
-                          QStringLiteral("--body"), message.Body, message.To}};
+                          QStringLiteral("--body"), message.Body, Recipient(message)}};
 }
 
 QUrl MailtoUrl(const EmailMessage& message) {
@@ -19,7 +36,7 @@ QUrl MailtoUrl(const EmailMessage& message) {
         // Nothing but unreserved characters is left as it is.
         return QString::fromLatin1(crlf.toUtf8().toPercentEncoding());
     };
-    const QString address = QString::fromLatin1(message.To.toUtf8().toPercentEncoding("@"));
+    const QString address = QString::fromLatin1(Recipient(message).toUtf8().toPercentEncoding("@"));
     QString text = QStringLiteral("mailto:") + address;
     QStringList fields;
     if (!message.Subject.isEmpty()) {

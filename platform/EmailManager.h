@@ -13,11 +13,18 @@
 namespace platform {
 
 struct EmailMessage {
-    // A bare address (name@host). Only the app's own constants go here.
+    // The recipient: a bare address (name@host) and the name shown beside it ("" for none). Only
+    // the app's own constants go here.
     QString To;
+    QString ToName;
     QString Subject;
     QString Body;
 };
+
+// The recipient as a mail program shows it: "Name <name@host>", the bare address without a name.
+// A name holding a character that means something in an address (a comma, a quote, "<", "@" and
+// the like) is written as a quoted string, so it stays one name.
+QString Recipient(const EmailMessage& message);
 
 class EmailManager {
 public:
@@ -31,8 +38,9 @@ public:
 // for an option of its own.
 LaunchCommand XdgEmailCommand(const EmailMessage& message);
 
-// A mailto: address whose subject and body are percent-encoded, so that "&", "?", "#", "%" or a
-// line break in them cannot end a field or add a header or a recipient. Line breaks become CRLF.
+// A mailto: address whose recipient, subject and body are percent-encoded, so that a blank, "<",
+// "&", "?", "#", "%" or a line break in them cannot end a field or add a header or a recipient.
+// Line breaks become CRLF.
 QUrl MailtoUrl(const EmailMessage& message);
 
 // xdg-email when it is installed (findProgram gives its path, "" when missing), else the mailto:

@@ -22,6 +22,7 @@ class KeyboardCapabilities;
 class WiFiBackendStatus;
 class DialogTracker;
 class DisplayRequest;
+class OrientationLock;
 class TileUpdater;
 class BackgroundTaskRegistry;
 class SoundOutput;
@@ -50,11 +51,14 @@ struct Platform {
     std::shared_ptr<DialogTracker> dialogTracker;
     // Null where the display cannot be kept on (platform/DisplayRequest.h).
     std::shared_ptr<DisplayRequest> displayRequest;
+    // Null where the window's orientation cannot be locked, as on every desktop
+    // (platform/OrientationLock.h).
+    std::shared_ptr<OrientationLock> orientationLock;
     // The live tile, its background tasks and the buzzer's sound.
     std::shared_ptr<TileUpdater> tileUpdater;                // platform/LiveTile.h
     std::shared_ptr<BackgroundTaskRegistry> backgroundTasks; // platform/BackgroundTasks.h
     std::shared_ptr<SoundOutput> sound;                      // platform/Sound.h
-    std::shared_ptr<EmailManager> mail; // platform/EmailManager.h
+    std::shared_ptr<EmailManager> mail;                      // platform/EmailManager.h
 };
 
 } // namespace platform

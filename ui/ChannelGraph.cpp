@@ -150,6 +150,55 @@ std::optional<shapes::Text> StarPos(const Input& input, std::int32_t frequency, 
     return Glyph(kStarGlyph, {x - 10.0 + L, top}, kStarSize, 20.0, brush);
 }
 
+// The channel numbers under the bottom line, by what they mean to a reader: the connected
+// network's first, then the recommended channel's, then the others.
+enum class LabelRank { Connected = 0, Recommended = 1, Other = 2 };
+
+struct ChannelLabel {
+    std::size_t index; // in the content's children
+    LabelRank rank;
+};
+
+// A label's drawn width, judged from its text: a digit of the graph's fonts (Latin, Bengali,
+// CJK digits alike) is at most 0.7 of the font size wide, bold ones included.
+double LabelWidth(const shapes::Text& text) {
+    return 0.7 * text.FontSize * static_cast<double>(text.Content.size());
+}
+
+// Where channels stand closer than their numbers are wide (20 MHz apart on a narrow 5 GHz axis),
+// a number that would run into one already kept is left out (drawn transparent): the connected
+// channel's number is kept first, then the recommended one's, then the others from left to
+// right, so the first one of a crowded run stays readable. The same number at the same place
+// (several networks on one channel) is one number and stays.
+void HideCollidingChannelLabels(std::vector<shapes::Shape>& out, std::vector<ChannelLabel> labels) {
+    constexpr double kSpace = 3.0; // between two numbers
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](const ChannelLabel& a, const ChannelLabel& b) {
+                         if (a.rank != b.rank) {
+                             return a.rank < b.rank;
+                         }
+                         return std::get<shapes::Text>(out[a.index]).Position.x() <
+                                std::get<shapes::Text>(out[b.index]).Position.x();
+                     });
+    std::vector<const shapes::Text*> kept;
+    for (const ChannelLabel& label : labels) {
+        auto& text = std::get<shapes::Text>(out[label.index]);
+        const double centre = text.Position.x() + text.Width / 2.0;
+        const bool collides = std::any_of(kept.begin(), kept.end(), [&](const shapes::Text* k) {
+            const double other = k->Position.x() + k->Width / 2.0;
+            if (k->Content == text.Content && std::abs(other - centre) < 0.5) {
+                return false;
+            }
+            return std::abs(other - centre) < (LabelWidth(*k) + LabelWidth(text)) / 2.0 + kSpace;
+        });
+        if (collides) {
+            text.Opacity = 0.0;
+        } else {
+            kept.push_back(&text);
+        }
+    }
+}
+
 QString NameOf(const NetworkItem& row, bool bssid) {
     const std::optional<QString>& name = bssid ? row.Bssid() : row.Ssid();
     return name.value_or(QString());
@@ -370,6 +419,12 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
     auto& out = content.Children;
     std::optional<shapes::Text> connectedStar;
     const double nameOpacityFixed = s.useFadingGraphs ? 1.0 : 0.6;
+    std::vector<ChannelLabel> channelLabels;
+    const std::int32_t recommended = Megahertz(input.recommendedFrequency);
+    const auto rankOf = [recommended](std::int32_t frequency) {
+        return recommended > 0 && frequency == recommended ? LabelRank::Recommended
+                                                           : LabelRank::Other;
+    };
 
     const bool countWide = s.frequencyIsLowBand ? g.Q > 9.2 : g.Q > 6.9;
 
@@ -386,6 +441,7 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         out.emplace_back(std::move(shape));
         out.emplace_back(Label(input.numbers.Whole(c.ChannelNumber()), {channelX - 12.0 + L, 0.0},
                                24.0, input.brushes.primaryColor, 12.0, FontWeights::Bold));
+        channelLabels.push_back({out.size() - 1, LabelRank::Connected});
         if (s.showNetworkId) {
             shapes::Text name = Label(NameOf(c, s.showBssid), {x - 512.0 + L, -h / 2.0 - 22.0},
                                       1024.0, input.brushes.primaryColor, 12.0, FontWeights::Bold,
@@ -449,6 +505,8 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
         out.emplace_back(Label(
             input.numbers.Whole(n.ChannelNumber()), {g.ChannelX(n) - 12.0 + L, 0.0}, 24.0,
             s.useMoreGraphColors ? input.brushes.secondaryForegroundColor : n.ProgressbarColor()));
+        channelLabels.push_back(
+            {out.size() - 1, rankOf(Megahertz(n.ChannelCenterFrequencyInGigahertz()))});
         drawnFrequencies.push_back(Megahertz(n.ChannelCenterFrequencyInGigahertz()));
     }
 
@@ -550,10 +608,12 @@ shapes::Group CreateParabolas(const Input& input, const Geometry& g) {
                         Label(input.numbers.Whole(model.channelTable.Resolve(fk, s.lastLocation)),
                               {xk - 12.0 + L, 0.0}, 24.0, input.brushes.secondaryForegroundColor,
                               12.0, FontWeights::Normal, TextAlignment::Center, g.minFade));
+                    channelLabels.push_back({out.size() - 1, rankOf(fk)});
                 }
             }
         }
     }
+    HideCollidingChannelLabels(out, std::move(channelLabels));
     return content;
 }
 

@@ -1060,10 +1060,11 @@ public:
     // The per-channel limit the model gets: the slider's top means no limit, which the model
     // knows as 0.
     std::int32_t ProcessedNetworksLimit() const;
-    // The orientation the window prefers; a desktop has no rotation lock, so it is kept for the
-    // setting's sake only (DisplayOrientations flags: None 0, Landscape 1, Portrait 2,
-    // LandscapeFlipped 4, PortraitFlipped 8).
+    // The orientation the window prefers, as last handed to the platform's orientation lock
+    // (DisplayOrientations flags: None 0, Landscape 1, Portrait 2, LandscapeFlipped 4,
+    // PortraitFlipped 8).
     std::int32_t preferredOrientations = 0;
+    void SetPreferredOrientations(std::int32_t orientations);
     // The display request lives as long as the page; null until first used.
     std::shared_ptr<platform::DisplayRequest> displayRequest;
 

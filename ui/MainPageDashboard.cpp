@@ -167,6 +167,7 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
         }
         timerSignalMeter->Stop();
         appBarButtonBuzzer->SetIsEnabled(false);
+        AppBarDisableFix_Buzzer(appBarButtonBuzzer->IsEnabled());
         GridAnalyze->SetVisibility(Visibility::Collapsed);
         GridAnalyzeNotConnected->SetVisibility(Visibility::Visible);
         DashboardSignalStrengthValue->SetText(QStringLiteral("--"));
@@ -262,6 +263,7 @@ void MainPage::NetworkDetailUpdater(bool tapped) {
     GridAnalyzeNotConnected->SetVisibility(Visibility::Collapsed);
     UpdateConnectedTabIcon(true);
     appBarButtonBuzzer->SetIsEnabled(true);
+    AppBarDisableFix_Buzzer(appBarButtonBuzzer->IsEnabled());
     ScrollViewerAnalyze->SetIsFocusEngagementEnabled(true);
 }
 

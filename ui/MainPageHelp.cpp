@@ -231,6 +231,7 @@ QCoro::Task<> MainPage::SendMail(QString subject, QString body) {
     const std::shared_ptr<platform::EmailManager> mail = platform_.mail;
     platform::EmailMessage message;
     message.To = QString::fromUtf8(platform::build::kSupportMail);
+    message.ToName = QStringLiteral("Tolvane support");
     message.Subject = std::move(subject);
     message.Body = std::move(body);
     try {

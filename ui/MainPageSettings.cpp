@@ -2,6 +2,7 @@
 
 #include "platform/DeviceInfo.h"
 #include "platform/DisplayRequest.h"
+#include "platform/OrientationLock.h"
 #include "platform/Platform.h"
 #include "shell/AppData.h"
 #include "ui/Logging.h"
@@ -197,8 +198,16 @@ void MainPage::ReleaseDisplayRequest() {
 }
 
 void MainPage::ChangeButtonOrientationToPortrait() {
+    // Where nothing can lock the orientation the switch and the list would change nothing: they
+    // are not offered, and the stored choice stays as it is for a system that can.
+    if (!platform_.orientationLock) {
+        OrientationToPortraitToggleSwitch->SetVisibility(Visibility::Collapsed);
+        RotationComboBox->SetVisibility(Visibility::Collapsed);
+        return;
+    }
+    OrientationToPortraitToggleSwitch->SetVisibility(Visibility::Visible);
     if (!appSettings->ForcePortraitOrientation()) {
-        preferredOrientations = 0;
+        SetPreferredOrientations(0);
         OrientationToPortraitToggleSwitch->SetIsOn(false);
         RotationComboBox->SetVisibility(Visibility::Collapsed);
         return;
@@ -216,6 +225,9 @@ void MainPage::ChangeButtonOrientationToPortrait() {
 
 void MainPage::OrientationToPortraitToggleSwitch_Toggled(
     Element* /*sender*/, const platform::ui::RoutedEventArgs& /*e*/) {
+    if (!platform_.orientationLock) {
+        return;
+    }
     appSettings->SetForcePortraitOrientation(OrientationToPortraitToggleSwitch->IsOn());
     ChangeButtonOrientationToPortrait();
 }
@@ -232,11 +244,18 @@ void MainPage::ChangeComboBoxRotation() {
 }
 
 void MainPage::SetRotation() {
+    if (!platform_.orientationLock) {
+        return;
+    }
     const int selected = RotationComboBox->SelectedIndex();
     const int index = selected >= 1 && selected <= 3 ? selected : 0;
     appSettings->SetUseDisplayOrientation(kRotationNames[index]);
-    // A desktop window has no rotation lock: the preference is kept and acts on nothing.
-    preferredOrientations = kRotationFlags[index];
+    SetPreferredOrientations(kRotationFlags[index]);
+}
+
+void MainPage::SetPreferredOrientations(std::int32_t orientations) {
+    preferredOrientations = orientations;
+    platform_.orientationLock->SetAutoRotationPreferences(orientations);
 }
 
 void MainPage::RotationComboBox_SelectionChanged(

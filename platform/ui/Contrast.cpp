@@ -61,4 +61,33 @@ QColor Ensure(const QColor& colour, const QColor& block, double minimum) {
     return drawn(high);
 }
 
+QColor ShadedFace(const QColor& block, const QColor& shade, double minimum) {
+    const QColor base = block.toRgb();
+    const QColor tone = shade.toRgb();
+    const QColor opposite = QColor(255 - tone.red(), 255 - tone.green(), 255 - tone.blue());
+    const double full = shade.alphaF();
+    const auto face = [&](const QColor& over, double alpha) {
+        return QColor(Mixed(base, over, alpha).rgb());
+    };
+    const auto reads = [&](const QColor& c) { return Ratio(ReadableForeground(c), c) >= minimum; };
+    // The style's shade as deep as it can stay, down to half of it (in steps too small to see);
+    // then the opposite shade, which moves the face away from its label's colour; then the
+    // style's shade paler still.
+    constexpr int kSteps = 100;
+    for (int i = kSteps; i >= kSteps / 2; --i) {
+        if (const QColor candidate = face(tone, full * i / kSteps); reads(candidate)) {
+            return candidate;
+        }
+    }
+    if (const QColor candidate = face(opposite, full); reads(candidate)) {
+        return candidate;
+    }
+    for (int i = kSteps / 2 - 1; i > 0; --i) {
+        if (const QColor candidate = face(tone, full * i / kSteps); reads(candidate)) {
+            return candidate;
+        }
+    }
+    return QColor(base.rgb());
+}
+
 } // namespace platform::ui::contrast

@@ -29,6 +29,14 @@ bool WantsLightText(const QColor& block);
 // on a mid-grey block; the readable foreground is then the answer.
 QColor Ensure(const QColor& colour, const QColor& block, double minimum);
 
+// A control's face on a block: the style's shade (black or white, see-through, as a button lays
+// it over what is behind it) over the block, such that the face's readable foreground (its
+// label) reaches `minimum` against it. The shade keeps its depth where it can, else gets paler
+// down to half of it; where that does not read either, the opposite shade (white for black)
+// takes its place, which moves the face away from its label's colour; the bare block is the last
+// resort. So the face stands out from the block and its label reads.
+QColor ShadedFace(const QColor& block, const QColor& shade, double minimum);
+
 } // namespace contrast
 
 // The same for the markup.
@@ -49,6 +57,9 @@ public:
     }
     Q_INVOKABLE static QColor ensure(const QColor& colour, const QColor& block, double minimum) {
         return contrast::Ensure(colour, block, minimum);
+    }
+    Q_INVOKABLE static QColor shadedFace(const QColor& block, const QColor& shade, double minimum) {
+        return contrast::ShadedFace(block, shade, minimum);
     }
 };
 

@@ -129,7 +129,7 @@ void TileNotCleared() {
 void NoMailProgram() {
     platform::DesktopEmailManager mail(
         nullptr, [](const QString&) { return QStringLiteral("/nonexistent/xdg-email"); });
-    Await(mail.ShowComposeNewEmailAsync({QStringLiteral("a@b.test"), QStringLiteral("s"), {}}));
+    Await(mail.ShowComposeNewEmailAsync({QStringLiteral("a@b.test"), {}, QStringLiteral("s"), {}}));
 }
 
 class NoAudioDevice final : public platform::SoundOutput {

@@ -18,22 +18,48 @@ const QString kHostileBody =
     QStringLiteral("100% broken\nBcc: evil@example.com\r\n&to=evil@example.com #1 Ünïcödé 日本");
 
 EmailMessage Hostile() {
-    return EmailMessage{QStringLiteral("support@example.org"), kHostileSubject, kHostileBody};
+    return EmailMessage{QStringLiteral("support@example.org"), QStringLiteral("Tolvane support"),
+                        kHostileSubject, kHostileBody};
+}
+
+TEST(RecipientTest, TheNameStandsBesideTheAddressAsOneName) {
+    const struct {
+        const char* name;
+        const char* recipient;
+    } cases[] = {
+        {"", "support@example.org"},
+        {"Tolvane support", "Tolvane support <support@example.org>"},
+        // A comma would split it into two recipients, "@" and "<" would make another address.
+        {"Support, Tolvane", "\"Support, Tolvane\" <support@example.org>"},
+        {"a@b <c>", "\"a@b <c>\" <support@example.org>"},
+        {"Say \"hi\" \\o/", "\"Say \\\"hi\\\" \\\\o/\" <support@example.org>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::Recipient(EmailMessage{QStringLiteral("support@example.org"),
+                                                   QString::fromUtf8(c.name), "", ""}),
+                  QString::fromUtf8(c.recipient))
+            << c.name;
+    }
 }
 
 TEST(XdgEmailCommandTest, EveryPartIsOneArgumentOfItsOwn) {
     const platform::LaunchCommand command = platform::XdgEmailCommand(Hostile());
     EXPECT_EQ(command.program, "xdg-email");
-    EXPECT_EQ(command.arguments, QStringList({"--utf8", "--subject", kHostileSubject, "--body",
-                                              kHostileBody, "support@example.org"}));
+    // The recipient with its name is one argument: xdg-email encodes it into its mailto: itself.
+    EXPECT_EQ(command.arguments,
+              QStringList({"--utf8", "--subject", kHostileSubject, "--body", kHostileBody,
+                           "Tolvane support <support@example.org>"}));
 }
 
 TEST(MailtoUrlTest, SubjectAndBodyCannotAddFieldsHeadersOrRecipients) {
     const QUrl url = platform::MailtoUrl(Hostile());
     ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
     EXPECT_EQ(url.scheme(), "mailto");
-    EXPECT_EQ(url.path(), "support@example.org");
+    EXPECT_EQ(url.path(), "Tolvane support <support@example.org>");
     const QByteArray encoded = url.toEncoded();
+    // The recipient's blank and angle brackets travel encoded; its "@" stays as it is.
+    EXPECT_TRUE(encoded.startsWith("mailto:Tolvane%20support%20%3Csupport@example.org%3E?"))
+        << encoded.toStdString();
     // Exactly the two fields, joined by the one separator of the app's own.
     EXPECT_EQ(encoded.count('&'), 1);
     EXPECT_EQ(encoded.count('?'), 1);
@@ -55,9 +81,9 @@ TEST(MailtoUrlTest, SubjectAndBodyCannotAddFieldsHeadersOrRecipients) {
 }
 
 TEST(MailtoUrlTest, AnEmptySubjectOrBodyIsLeftOut) {
-    EXPECT_EQ(platform::MailtoUrl(EmailMessage{"a@example.org", "", ""}).toString(),
+    EXPECT_EQ(platform::MailtoUrl(EmailMessage{"a@example.org", "", "", ""}).toString(),
               "mailto:a@example.org");
-    EXPECT_EQ(platform::MailtoUrl(EmailMessage{"a@example.org", "", "x y"}).toEncoded(),
+    EXPECT_EQ(platform::MailtoUrl(EmailMessage{"a@example.org", "", "", "x y"}).toEncoded(),
               "mailto:a@example.org?body=x%20y");
 }
 

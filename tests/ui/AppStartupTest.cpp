@@ -332,6 +332,40 @@ TEST_F(AppStartup, EveryPaneOpensFromItsButtonAndClosesByCloseEscapeAndAClickBes
     EXPECT_GE(tried, 5);
 }
 
+// A desktop cannot lock the screen's orientation: the settings pane leaves the switch and the
+// rotation list out, with no gap where they were, and keeps what an earlier run stored.
+TEST_F(AppStartup, TheSettingsPaneOffersNoOrientationControlsOnADesktop) {
+    StoreSeenStart();
+    StoreBeforeStart(QStringLiteral("forcePortraitOrientation"), true);
+    StoreBeforeStart(QStringLiteral("useDisplayOrientation"), QStringLiteral("LandscapeFlipped"));
+    Start();
+    Click(QStringLiteral("SettingsButton"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewSettings")); }));
+    uidriver::Settle(400);
+    const QImage shot = Window().grabWindow();
+    shot.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-settings-pane.png"));
+
+    EXPECT_FALSE(IsShown(Item(QStringLiteral("OrientationToPortraitToggleSwitch"))));
+    EXPECT_FALSE(IsShown(Item(QStringLiteral("RotationComboBox"))));
+    QQuickItem* display = Item(QStringLiteral("AutoDisplayOffToggleSwitch"));
+    QQuickItem* theme = Item(QStringLiteral("SettingsThemeHeaderTextBlock"));
+    ASSERT_TRUE(IsShown(display) && IsShown(theme));
+    // The next section follows the display switch as any section follows its last control.
+    const QRectF below = uidriver::SceneRect(display);
+    const QRectF next = uidriver::SceneRect(theme);
+    EXPECT_GE(next.top(), below.bottom());
+    EXPECT_LE(next.top() - below.bottom(), 6.0 + 12.0 + 0.5);
+    // Drawn so: nothing between them but the pane's background, and the header's text below.
+    const QRect gap =
+        QRectF(below.left(), below.bottom() + 1, below.width(), next.top() - below.bottom() - 2)
+            .toAlignedRect();
+    EXPECT_LE(uidriver::Colours(shot, gap), 1);
+    EXPECT_GT(uidriver::Colours(shot, next.toAlignedRect()), 1);
+
+    EXPECT_TRUE(StoredFlag(QStringLiteral("forcePortraitOrientation")));
+    EXPECT_EQ(Stored(QStringLiteral("useDisplayOrientation")), "LandscapeFlipped");
+}
+
 TEST_F(AppStartup, EachTabButtonSwitchesTheTab) {
     Start();
     FinishFirstStartByMouse();

@@ -1,6 +1,10 @@
 #include "ui/ChannelGraph.h"
 #include "wifi/RowsTestSupport.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -500,6 +504,86 @@ TEST_F(ChannelGraphTest, CountsRingsAndEmptyChannels) {
 }
 
 // ---- The other band, nothing to draw ----
+
+// The channel numbers under the 5 GHz axis of a crowded site, from a phone-narrow window to a
+// wide screen: no two numbers overlap as the painter draws them (measured with the graph's
+// font), the connected channel's and the recommended channel's stay, the leftmost of a crowded
+// run stays, and with room enough every number is there.
+TEST_F(ChannelGraphTest, ChannelNumbersNeverRunIntoEachOther) {
+    in.settings.frequencyIsLowBand = false;
+    in.settings.lastLocation = QStringLiteral("EU");
+    in.bandChannels.clear();
+    const int channels[] = {36,  40,  44,  48,  52,  56,  60,  64,  100, 104,
+                            108, 112, 116, 120, 124, 128, 132, 136, 140};
+    for (const int channel : channels) {
+        const double ghz = (5000 + 5 * channel) / 1000.0;
+        in.bandChannels.push_back(ghz);
+        // Every other channel is taken, and the run 100 to 124 all of it.
+        if (channel % 8 == 4 || (channel >= 100 && channel <= 124)) {
+            in.networks.push_back(Row(QStringLiteral("n%1").arg(channel),
+                                      QStringLiteral("B%1").arg(channel), channel, ghz, -60,
+                                      false));
+        }
+    }
+    Connect(
+        Row(QStringLiteral("Home"), QStringLiteral("A4:2B:B0:11:52:7E"), 116, 5.58, -50, false));
+    // Channel 136, free, marked by its star while the rating pane is minimised.
+    in.recommendedFrequency = 5.68;
+    in.settings.hideRatingPane = true;
+    in.settings.showRecommendChannelInGraph = true;
+
+    const QFont bold = [] {
+        QFont font;
+        font.setPixelSize(12);
+        font.setWeight(QFont::Bold);
+        return font;
+    }();
+    for (const double width :
+         {360.0, 480.0, 640.0, 800.0, 1024.0, 1280.0, 1600.0, 1920.0, 2560.0}) {
+        SCOPED_TRACE(width);
+        in.width = width;
+        const shapes::Group content = Content();
+        // The numbers under the axis and where each is drawn.
+        std::vector<std::pair<QString, QRectF>> shown;
+        std::vector<QString> hidden;
+        for (const shapes::Text* text : Texts(content.Children)) {
+            if (text->Position.y() != 0.0 || text->IsGlyph || text->Content.isEmpty()) {
+                continue;
+            }
+            if (text->Opacity == 0.0) {
+                hidden.push_back(text->Content);
+                continue;
+            }
+            const double drawn = QFontMetricsF(bold).horizontalAdvance(text->Content);
+            const double centre = text->Position.x() + text->Width / 2.0;
+            shown.emplace_back(text->Content, QRectF(centre - drawn / 2.0, 0.0, drawn, 14.0));
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                if (shown[i].first != shown[j].first) {
+                    EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                        << shown[i].first.toStdString() << " runs into "
+                        << shown[j].first.toStdString();
+                }
+            }
+        }
+        const auto isShown = [&](const char* number) {
+            return std::any_of(shown.begin(), shown.end(),
+                               [&](const auto& s) { return s.first == QLatin1String(number); });
+        };
+        EXPECT_TRUE(isShown("116")) << "the connected channel";
+        EXPECT_TRUE(isShown("136")) << "the recommended channel";
+        if (width >= 480.0) {
+            EXPECT_TRUE(isShown("100")) << "the first of the crowded run";
+        }
+        if (width >= 1280.0) {
+            EXPECT_TRUE(hidden.empty()) << hidden.size() << " numbers left out with room enough";
+        }
+        if (width == 800.0) {
+            EXPECT_FALSE(isShown("120")) << "20 MHz beside the connected channel at 800 px";
+        }
+    }
+}
 
 TEST_F(ChannelGraphTest, TheConnectedNetworkOnTheOtherBandIsALineAtItsLevel) {
     auto connected = Row("Home", "A4:2B:B0:11:52:7E", 36, 5.18, -60, false);

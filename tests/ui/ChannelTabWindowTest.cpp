@@ -16,6 +16,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -303,6 +305,71 @@ TEST(ChannelTabWidthTest, EightyMegahertzCurvesAreFourTimesAsWideAsTwentyMegaher
     const double narrow = runs[1].second - runs[1].first + 1;
     EXPECT_NEAR(wide / narrow, 82.0 / 22.0, 0.35);
     EXPECT_NEAR(wide, widths[0] * ratio, 6.0 * ratio);
+}
+
+// The building's 5 GHz band in a window 800 px wide, where neighbouring 20 MHz channels stand
+// closer than their numbers are wide: each number drawn under the axis is drawn apart from the
+// others (read off the grab: ink in its place, no two places overlapping).
+TEST(ChannelTabLabelTest, At800PixelsTheFiveGigahertzNumbersStandApart) {
+    ChannelTabWindow window(
+        {{QStringLiteral("frequencyIsLowBand"), false}, {QStringLiteral("showNetworkId"), false}});
+    Tolvane::MainPage& page = window.Page();
+    QQuickView& view = window.View();
+    view.resize(800, 760);
+    ASSERT_TRUE(window.ClickChannelTab());
+    ASSERT_TRUE(WaitUntil([&] { return window.GraphDrawn(); }, 10000));
+    Settle(1200);
+    const QImage image = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QDir(QStringLiteral(TOLVANE_SCREENSHOT_DIR))
+                               .filePath(QStringLiteral("channel-5ghz-800.png"))));
+    ASSERT_EQ(view.width(), 800);
+
+    QQuickItem* layer = FindItem(view, QStringLiteral("GridParabolas"));
+    ASSERT_NE(layer, nullptr);
+    auto* body = layer->property("body").value<QQuickItem*>();
+    ASSERT_NE(body, nullptr);
+    const qreal ratio = image.width() / static_cast<qreal>(view.width());
+    const QPointF origin = body->mapToScene(QPointF(0, 0));
+    const auto& children = page.GridParabolas->Children();
+    ASSERT_FALSE(children.empty());
+    const auto& content = std::get<platform::ui::shapes::Group>(children.front());
+    QFont font;
+    font.setPixelSize(12);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font);
+    std::vector<std::pair<QString, QRect>> numbers;
+    int left = 0;
+    for (const auto& shape : content.Children) {
+        const auto* text = std::get_if<platform::ui::shapes::Text>(&shape);
+        if (text == nullptr || text->Position.y() != 0.0 || text->IsGlyph ||
+            text->Content.isEmpty()) {
+            continue;
+        }
+        if (text->Opacity == 0.0) {
+            ++left;
+            continue;
+        }
+        const double width = metrics.horizontalAdvance(text->Content);
+        const double centre = origin.x() + text->Position.x() + text->Width / 2.0;
+        const QRectF place(centre - width / 2.0,
+                           origin.y() + text->Position.y() + content.Offset.y(), width,
+                           metrics.height());
+        numbers.emplace_back(text->Content,
+                             QRectF(place.topLeft() * ratio, place.size() * ratio).toAlignedRect());
+    }
+    ASSERT_GE(numbers.size(), 5U) << "the building's 5 GHz channels are numbered";
+    EXPECT_GE(left, 1) << "the building has neighbours 20 MHz apart";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].first.toStdString());
+        EXPECT_GT(uidriver::Colours(image, numbers[i].second), 1) << "no ink where it stands";
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            if (numbers[i].first != numbers[j].first) {
+                EXPECT_FALSE(numbers[i].second.intersects(numbers[j].second))
+                    << "runs into " << numbers[j].first.toStdString();
+            }
+        }
+    }
 }
 
 // A user clicks the channel tab, switches the graph between curves and lines over time, then

@@ -1,6 +1,7 @@
 #include "platform/ui/Contrast.h"
 
 #include <QColor>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // The contrast arithmetic the blocks choose their text by, on the values the accessibility
@@ -65,6 +66,50 @@ TEST(EnsureContrastTest, KeepsWhatReadsAndMovesWhatDoesNotJustFarEnough) {
     // On a mid grey 7:1 cannot be reached; the readable foreground is the best there is.
     const QColor grey(QLatin1String("#777777"));
     EXPECT_EQ(Ensure(grey, grey, 7.0), ReadableForeground(grey));
+}
+
+// A button's face on a coloured block: the style's shade where its label reads, a paler one or
+// the opposite shade where it would not, never the block itself while a shade reads.
+TEST(ShadedFaceTest, TheFaceStandsOutAndItsLabelReads) {
+    const QColor white20 = QColor::fromRgb(255, 255, 255, 51);
+    const QColor black20 = QColor::fromRgb(0, 0, 0, 51);
+    enum class Face { Full, Paler, Opposite };
+    const struct {
+        const char* block;
+        QColor shade;
+        Face face;
+    } cases[] = {
+        // The accent's yellow: the style's darker face already reads.
+        {"#ffc83d", black20, Face::Full},
+        // The accessible blue: white 20 % would leave its white label 4.95:1.
+        {"#0050a0", white20, Face::Paler},
+        // The app's teal: a darker face leaves neither label 5.5:1; a lighter one does.
+        {"#009688", black20, Face::Opposite},
+    };
+    for (const auto& c : cases) {
+        const QColor block(QLatin1String(c.block));
+        const QColor face = ShadedFace(block, c.shade, 5.5);
+        const QColor full = Ensure(c.shade, block, 1.0);
+        EXPECT_GE(Ratio(ReadableForeground(face), face), 5.5) << c.block;
+        EXPECT_NE(face, block) << c.block;
+        const double lb = RelativeLuminance(block);
+        const double lf = RelativeLuminance(face);
+        const double lfull = RelativeLuminance(full);
+        switch (c.face) {
+        case Face::Full:
+            EXPECT_EQ(face.rgb(), full.rgb()) << c.block;
+            break;
+        case Face::Paler:
+            // Between the block and the full shade, at least half way.
+            EXPECT_GT(std::abs(lf - lb), std::abs(lfull - lb) / 2 - 0.005) << c.block;
+            EXPECT_LT(std::abs(lf - lb), std::abs(lfull - lb)) << c.block;
+            EXPECT_EQ(lf > lb, lfull > lb) << c.block;
+            break;
+        case Face::Opposite:
+            EXPECT_NE(lf > lb, lfull > lb) << c.block;
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -271,6 +271,8 @@ TEST_F(HelpFixture, TheMailLinksOpenADraftWithThisMachinesFacts) {
     EXPECT_EQ(mail->drafts[1].Subject, "");
     EXPECT_EQ(mail->drafts[0].Body, mail->drafts[1].Body);
     EXPECT_EQ(mail->drafts[0].To, platform::build::kSupportMail);
+    EXPECT_EQ(mail->drafts[0].ToName, "Tolvane support");
+    EXPECT_EQ(mail->drafts[1].ToName, "Tolvane support");
     const QString expected =
         QStringLiteral("\n\n\n\nTolvane %1\n%2 %3 [%4]\nWi-Fi: NetworkManager\nMaker & Sons? "
                        "(Box 100%)\n\n")

@@ -202,14 +202,14 @@ std::vector<QColor> Behind(const QImage& image, QRect box) {
     return behind;
 }
 
-// Every text drawn below `area` (but those inside a text field, which has a background of its
-// own) with the contrast its most distinct pixel reaches against each colour behind it, and the
-// contrast it needs: 3 for icons and large text, 4.5 for the rest.
+// Every text drawn below `area` (a text field's placeholder too, against the field's own
+// background) with the contrast its most distinct pixel reaches against each colour behind it,
+// and the contrast it needs: 3 for icons and large text, 4.5 for the rest.
 std::vector<TextReading> ReadTexts(QQuickItem* area, const QImage& image,
                                    const std::function<bool(const QQuickItem*)>& take = {}) {
     std::vector<TextReading> readings;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (!item->isVisible() || item->inherits("QQuickTextInput")) {
+        if (!item->isVisible()) {
             return;
         }
         if (item->inherits("QQuickText") &&
@@ -359,6 +359,8 @@ TEST_P(ColouredBlockContrastTest, EveryTextReadsAgainstWhatIsBehindIt) {
     QImage image = app.View().grabWindow();
     image.save(shot.arg(QStringLiteral("analyze")));
     ExpectReadable(ReadTexts(app.Find("BorderDashboardBackground"), image), "the dashboard");
+    // The tab strip: the shown tab's caption and icon, and those of the tabs one can go to.
+    ExpectReadable(ReadTexts(app.Find("TabsGrid"), image), "the tab strip");
 
     // The connected header and the signal on the rows' bars.
     app.Key(Qt::Key_3);
@@ -369,6 +371,7 @@ TEST_P(ColouredBlockContrastTest, EveryTextReadsAgainstWhatIsBehindIt) {
     image.save(shot.arg(QStringLiteral("network")));
     ExpectReadable(ReadTexts(app.Find("BorderBackgroundConnectedNetwork"), image),
                    "the connected header");
+    ExpectReadable(ReadTexts(app.Find("TabsGrid"), image), "the tab strip");
     const QRectF window = app.WindowRect();
     ExpectReadable(ReadTexts(app.Find("ListViewNetworksExcellent"), image,
                              [&](const QQuickItem* text) {
@@ -378,8 +381,30 @@ TEST_P(ColouredBlockContrastTest, EveryTextReadsAgainstWhatIsBehindIt) {
                              }),
                    "a row's signal bar");
 
-    // The connect form with a network chosen.
+    // The connect form before a network is chosen: the name box's placeholder with the focus in
+    // the box and with the focus gone on (the password box takes no input yet: a disabled
+    // control is exempt).
     app.Key(Qt::Key_C);
+    const auto placeholders = [&](const char* state) {
+        QTest::mouseMove(&app.View(), QPoint(2, app.View().height() / 2));
+        Settle(400);
+        image = app.View().grabWindow();
+        image.save(shot.arg(QString::fromLatin1(state)));
+        return ReadTexts(
+            app.Find("BorderBackgroundConnectToNetwork"), image, [](const QQuickItem* text) {
+                return text->inherits("QQuickPlaceholderText") && text->parentItem()->isEnabled();
+            });
+    };
+    QQuickItem* ssidBox = FindControl(app.Find("TextBoxConnectToNetworkSsid"), "TextField");
+    ASSERT_NE(ssidBox, nullptr);
+    app.ClickAt(SceneRect(ssidBox).center());
+    ASSERT_TRUE(ssidBox->hasActiveFocus());
+    ExpectReadable(placeholders("connect-empty-focused"), "the name box, focused");
+    app.Key(Qt::Key_Tab);
+    ASSERT_FALSE(ssidBox->hasActiveFocus());
+    ExpectReadable(placeholders("connect-empty"), "the name box");
+
+    // The connect form with a network chosen.
     QQuickItem* row = app.Row(0);
     ASSERT_NE(row, nullptr);
     app.ClickAt(SceneRect(row).center());
@@ -390,6 +415,9 @@ TEST_P(ColouredBlockContrastTest, EveryTextReadsAgainstWhatIsBehindIt) {
     image.save(shot.arg(QStringLiteral("connect")));
     ExpectReadable(ReadTexts(app.Find("BorderBackgroundConnectToNetwork"), image),
                    "the connect form");
+    // The password box's placeholder once the focus is back in the name box.
+    app.ClickAt(SceneRect(ssidBox).center());
+    ExpectReadable(placeholders("connect-password"), "the password box");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColouredBlockContrastTest,

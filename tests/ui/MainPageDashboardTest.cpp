@@ -188,11 +188,16 @@ TEST_F(DashboardFixture, AReadingNoRadioGivesStaysInsideTheMeterAndTheBuzzersRan
 }
 
 TEST_F(DashboardFixture, SwitchesBetweenTheConnectedAndTheNotConnectedView) {
+    const bool newerSystem = Tolvane::AppData::isWindowsVersion14393OrGreater;
+    Tolvane::AppData::isWindowsVersion14393OrGreater = true;
     page->Window().ReportSize(1400, 700);
     p.NetworkDetailUpdater(false);
     EXPECT_EQ(p.GridAnalyze->Visibility(), Visibility::Visible);
     EXPECT_EQ(p.GridAnalyzeNotConnected->Visibility(), Visibility::Collapsed);
     EXPECT_TRUE(p.appBarButtonBuzzer->IsEnabled());
+    // The buzzer button's foreground follows its state both ways.
+    EXPECT_EQ(ColorOf(p.appBarButtonBuzzer->Foreground()),
+              ColorOf(p.GetBrushFromResource(QStringLiteral("AppBarButtonForeground"))));
     EXPECT_TRUE(p.timerSignalMeter->IsEnabled());
     EXPECT_EQ(p.AnalyzeSsid->Text(), QStringLiteral("Net 0"));
     EXPECT_EQ(p.AnalyzeChannelFrequency->Text(), QStringLiteral("2.437"));
@@ -205,6 +210,8 @@ TEST_F(DashboardFixture, SwitchesBetweenTheConnectedAndTheNotConnectedView) {
     EXPECT_EQ(p.GridAnalyze->Visibility(), Visibility::Collapsed);
     EXPECT_EQ(p.GridAnalyzeNotConnected->Visibility(), Visibility::Visible);
     EXPECT_FALSE(p.appBarButtonBuzzer->IsEnabled());
+    EXPECT_EQ(ColorOf(p.appBarButtonBuzzer->Foreground()),
+              ColorOf(p.GetBrushFromResource(QStringLiteral("AppBarButtonForegroundDisabled"))));
     EXPECT_FALSE(p.timerSignalMeter->IsEnabled());
     EXPECT_EQ(p.DashboardSignalStrengthValue->Text(), QStringLiteral("--"));
     EXPECT_EQ(p.DashboardPercentage->Text(), QStringLiteral("--"));
@@ -212,6 +219,7 @@ TEST_F(DashboardFixture, SwitchesBetweenTheConnectedAndTheNotConnectedView) {
     const double margin = p.GridDashboardElements->Margin().Left;
     EXPECT_DOUBLE_EQ(p.RectangleProgressConnectedDashboardFull->Width(), 1400.0 - margin - 28.0);
     EXPECT_EQ(p.TextblockIconAnalyze->Text(), QString(QChar(0xE607)));
+    Tolvane::AppData::isWindowsVersion14393OrGreater = newerSystem;
 }
 
 TEST_F(DashboardFixture, ALostConnectionShowsTheErrorViewWhenTheEngineReportsOne) {

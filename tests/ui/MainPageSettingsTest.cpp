@@ -1,6 +1,7 @@
 #include "PageTestPlatform.h"
 
 #include "fakes/FakeDisplayRequest.h"
+#include "fakes/FakeOrientationLock.h"
 
 #include <functional>
 
@@ -12,12 +13,17 @@ using platform::Visibility;
 using Tolvane::MainPage;
 
 // A page as it is after start-up: the controls hold the stored values, and the display can be
-// kept on through a fake.
+// kept on and the orientation locked through fakes.
 struct SettingsFixture : PageFixture {
     std::shared_ptr<fakes::FakeDisplayRequest> display =
         std::make_shared<fakes::FakeDisplayRequest>();
+    std::shared_ptr<fakes::FakeOrientationLock> orientation =
+        std::make_shared<fakes::FakeOrientationLock>();
 
-    SettingsFixture() { platform.displayRequest = display; }
+    SettingsFixture() {
+        platform.displayRequest = display;
+        platform.orientationLock = orientation;
+    }
 
     MainPage& Start() {
         auto& p = MakePage();
@@ -212,6 +218,48 @@ TEST_F(SettingsFixture, APhoneHidesTheFlippedPortraitButKeepsTheStoredRotation) 
     EXPECT_EQ(p.RotationComboBox->SelectedIndex(), 3);
     EXPECT_EQ(StoredValue("useDisplayOrientation"),
               SettingValue{QStringLiteral("LandscapeFlipped")});
+}
+
+TEST_F(SettingsFixture, WhereTheOrientationLocksTheSwitchAndTheListSetIt) {
+    auto& p = Start();
+    EXPECT_EQ(p.OrientationToPortraitToggleSwitch->Visibility(), Visibility::Visible);
+    EXPECT_EQ(p.RotationComboBox->Visibility(), Visibility::Collapsed);
+    EXPECT_EQ(orientation->preferences, std::vector<std::int32_t>{0}) << "free at start";
+    p.OrientationToPortraitToggleSwitch->ReportToggle();
+    EXPECT_EQ(p.RotationComboBox->Visibility(), Visibility::Visible);
+    EXPECT_EQ(orientation->preferences.back(), 1) << "the stored landscape";
+    p.RotationComboBox->ReportSelection(2);
+    EXPECT_EQ(orientation->preferences.back(), 8) << "portrait, flipped";
+    EXPECT_EQ(StoredValue("useDisplayOrientation"),
+              SettingValue{QStringLiteral("PortraitFlipped")});
+    p.OrientationToPortraitToggleSwitch->ReportToggle();
+    EXPECT_EQ(orientation->preferences.back(), 0);
+    EXPECT_EQ(p.RotationComboBox->Visibility(), Visibility::Collapsed);
+    EXPECT_EQ(StoredValue("forcePortraitOrientation"), SettingValue{false});
+}
+
+// Where nothing can lock the orientation (every desktop), neither control is offered, and what
+// is stored stays as it is, even a name that the list would read as "Portrait".
+TEST_F(SettingsFixture, WithoutAnOrientationLockItsControlsAreLeftOutAndItsSettingsKept) {
+    platform.orientationLock = nullptr;
+    const struct {
+        bool locked;
+        const char* rotation;
+    } stored[] = {{true, "LandscapeFlipped"}, {true, "Sideways"}, {false, "Landscape"}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.rotation);
+        Store(QStringLiteral("forcePortraitOrientation"), c.locked);
+        Store(QStringLiteral("useDisplayOrientation"), QString::fromLatin1(c.rotation));
+        auto& p = Restart();
+        EXPECT_EQ(p.OrientationToPortraitToggleSwitch->Visibility(), Visibility::Collapsed);
+        EXPECT_EQ(p.RotationComboBox->Visibility(), Visibility::Collapsed);
+        // Nothing the page could still be asked (a stray selection) rewrites them either.
+        p.RotationComboBox->ReportSelection(0);
+        EXPECT_EQ(StoredValue("forcePortraitOrientation"), SettingValue{c.locked});
+        EXPECT_EQ(StoredValue("useDisplayOrientation"),
+                  SettingValue{QString::fromLatin1(c.rotation)});
+    }
+    EXPECT_TRUE(orientation->preferences.empty());
 }
 
 struct AdapterFixture : SettingsFixture {

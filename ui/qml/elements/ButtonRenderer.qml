@@ -11,9 +11,12 @@ ElementBase {
     kind: "Button"
     default property alias custom: customContent.data
     property bool flat: false
-    // On a coloured block: the block's colour. The label then takes the colour that reads on the
-    // button as it is drawn over the block.
+    // On a coloured block: the block's colour. The face is then the style's shade over the block,
+    // no deeper than leaves its label (black or white, whichever reads) 5.5:1, which a small
+    // label's strokes still show as 4.5:1 and more.
     property color backdrop: "transparent"
+    readonly property color styleFace: button.down ? Universal.baseMediumLowColor : Universal.baseLowColor
+    readonly property bool onBlock: backdrop.a > 0 && !(root.element && root.element.Background !== undefined)
 
     contentImplicitWidth: button.implicitWidth
     contentImplicitHeight: button.implicitHeight
@@ -29,7 +32,7 @@ ElementBase {
         background: Rectangle {
             id: face
             visible: root.element && root.element.Background !== undefined || !root.flat
-            color: root.element && root.element.Background !== undefined ? root.element.Background : (button.down ? Universal.baseMediumLowColor : Universal.baseLowColor)
+            color: root.element && root.element.Background !== undefined ? root.element.Background : root.onBlock && !root.flat ? Contrast.shadedFace(root.backdrop, root.styleFace, 5.5) : root.styleFace
         }
         onClicked: root.element.ReportClick()
         onHoveredChanged: hovered ? root.element.ReportPointerEntered() : root.element.ReportPointerExited()

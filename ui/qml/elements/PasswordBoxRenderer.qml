@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 
 ElementBase {
     id: root
@@ -13,6 +14,9 @@ ElementBase {
         echoMode: TextInput.Password
         text: root.element ? root.element.Password : ""
         placeholderText: root.element ? root.element.PlaceholderText : ""
+        // The style pales the placeholder of a focused box to 2.8:1 on its white; the unfocused
+        // box's shade reads (4.5:1 and more) in both themes, focused or not.
+        placeholderTextColor: enabled ? Universal.baseMediumColor : Universal.chromeDisabledLowColor
         enabled: root.element ? root.element.IsEnabled : true
         onTextEdited: root.element.ReportPassword(text)
         Keys.onPressed: event => {

@@ -30,12 +30,25 @@ ElementBase {
         for (let i = 0; i < line.children.length; ++i) {
             const child = line.children[i];
             if (child.visible)
-                width += child === label ? label.implicitWidth : child.width;
+                width += child === label ? label.implicitWidth : child.kind === "Run" ? child.naturalWidth : child.width;
         }
         return width;
     }
     contentImplicitWidth: wrap ? Math.min(naturalWidth, 480) : naturalWidth
     contentImplicitHeight: wrap ? label.implicitHeight : line.implicitHeight
+
+    // A wrapping block wraps its runs too: each stays within the block's width.
+    Component.onCompleted: {
+        if (!wrap)
+            return;
+        for (let i = 0; i < line.children.length; ++i) {
+            const run = line.children[i];
+            if (run === label || run.kind !== "Run")
+                continue;
+            run.wrap = true;
+            run.width = Qt.binding(() => Math.min(run.naturalWidth, line.width));
+        }
+    }
 
     Flow {
         id: line

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 
 // A one-line text field (always plain text). Keys go to the element first.
 ElementBase {
@@ -13,6 +14,9 @@ ElementBase {
         anchors.fill: parent
         text: root.element ? root.element.Text : ""
         placeholderText: root.element ? root.element.PlaceholderText : ""
+        // The style pales the placeholder of a focused box to 2.8:1 on its white; the unfocused
+        // box's shade reads (4.5:1 and more) in both themes, focused or not.
+        placeholderTextColor: enabled ? Universal.baseMediumColor : Universal.chromeDisabledLowColor
         readOnly: root.element ? root.element.IsReadOnly : false
         // A read-only box shows a value; Tab passes it by.
         activeFocusOnTab: !readOnly

@@ -255,6 +255,8 @@ GridRenderer {
                 }
                 RunRenderer {
                     objectName: "ConnectedDetailsBandwidthErrorMessage"
+                    Layout.fillWidth: true
+                    wrap: true
                     textStyle: "caption"
                     // Empty while the backend reads widths: then it takes no line.
                     visible: text !== ""

@@ -7,8 +7,20 @@ import "../elements"
 Item {
     id: bar
     implicitHeight: tabs.implicitHeight
+    // The strip's colour as drawn: the scheme's colour, then the chrome's shade over it, each at
+    // the strip's opacity over the page. The icons and captions keep their contrast against it,
+    // with some to spare: the thin strokes of a small caption never cover a whole pixel, so the
+    // drawn text reads paler than its colour (5.5 and 3.5 keep 4.5 and 3 on screen).
+    readonly property color stripColor: {
+        const opacity = strip.opacity;
+        const scheme = strip.element && strip.element.Background !== undefined ? strip.element.Background : Qt.rgba(0, 0, 0, 0);
+        const chrome = Universal.chromeMediumColor;
+        const under = Qt.tint(Universal.background, Qt.rgba(scheme.r, scheme.g, scheme.b, scheme.a * opacity));
+        return Qt.tint(under, Qt.rgba(chrome.r, chrome.g, chrome.b, chrome.a * opacity));
+    }
 
     CanvasRenderer {
+        id: strip
         objectName: "TapsCanvasBackground"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -54,6 +66,8 @@ Item {
                             TextBlockRenderer {
                                 id: analyzeIcon
                                 objectName: "TextblockIconAnalyze"
+                                backdrop: bar.stripColor
+                                minimumContrast: 3.5
                                 iconFont: true
                             }
                             GridRenderer {
@@ -62,6 +76,8 @@ Item {
                                 y: -4
                                 TextBlockRenderer {
                                     objectName: "TextblockIconAnalyzeConnectionErrorIconBackground"
+                                    backdrop: bar.stripColor
+                                    minimumContrast: 3.5
                                     iconFont: true
                                     textStyle: "caption"
                                 }
@@ -69,6 +85,8 @@ Item {
                         }
                         TextBlockRenderer {
                             objectName: "TextblockTextAnalyze"
+                            backdrop: bar.stripColor
+                            minimumContrast: 5.5
                             Layout.alignment: Qt.AlignHCenter
                             textStyle: "caption"
                         }
@@ -82,11 +100,15 @@ Item {
                         name: "ButtonChannels"
                         TextBlockRenderer {
                             objectName: "TextblockIconChannels"
+                            backdrop: bar.stripColor
+                            minimumContrast: 3.5
                             Layout.alignment: Qt.AlignHCenter
                             iconFont: true
                         }
                         TextBlockRenderer {
                             objectName: "TextblockTextChannels"
+                            backdrop: bar.stripColor
+                            minimumContrast: 5.5
                             Layout.alignment: Qt.AlignHCenter
                             textStyle: "caption"
                         }
@@ -100,11 +122,15 @@ Item {
                         name: "ButtonNetworks"
                         TextBlockRenderer {
                             objectName: "TextblockIconNetworks"
+                            backdrop: bar.stripColor
+                            minimumContrast: 3.5
                             Layout.alignment: Qt.AlignHCenter
                             iconFont: true
                         }
                         TextBlockRenderer {
                             objectName: "TextblockTextNetworks"
+                            backdrop: bar.stripColor
+                            minimumContrast: 5.5
                             Layout.alignment: Qt.AlignHCenter
                             textStyle: "caption"
                         }
@@ -121,11 +147,15 @@ Item {
                             name: "ButtonLearn"
                             TextBlockRenderer {
                                 objectName: "TextblockIconLearn"
+                                backdrop: bar.stripColor
+                                minimumContrast: 3.5
                                 Layout.alignment: Qt.AlignHCenter
                                 iconFont: true
                             }
                             TextBlockRenderer {
                                 objectName: "TextblockTextLearn"
+                                backdrop: bar.stripColor
+                                minimumContrast: 5.5
                                 Layout.alignment: Qt.AlignHCenter
                                 textStyle: "caption"
                             }

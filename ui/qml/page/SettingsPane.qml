@@ -204,8 +204,12 @@ SplitViewRenderer {
                     }
                     StackPanelRenderer {
                         objectName: "LiveTileStackPanelWebsiteLink"
+                        Layout.fillWidth: true
+                        // The address's length follows the folder the app is installed in.
                         RunRenderer {
                             objectName: "SettingsEnableLiveTileWindowsVersionNoticeWebsiteLinkTextBlock"
+                            Layout.fillWidth: true
+                            wrap: true
                             textStyle: "caption"
                         }
                     }
