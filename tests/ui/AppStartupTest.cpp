@@ -1095,7 +1095,7 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
             << content.toStdString();
         uidriver::Settle(200);
         const QImage image = Window().grabWindow();
-        image.save(QStringLiteral("tolvane-settings-moved-aside-%1-%2.png")
+        image.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-settings-moved-aside-%1-%2.png")
                        .arg(QString::fromLatin1(c.language))
                        .arg(static_cast<int>(c.kind)));
         EXPECT_GT(
