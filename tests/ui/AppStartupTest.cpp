@@ -475,7 +475,7 @@ TEST_F(AppStartup, TheAllChannelsWarningIsDrawnAndAnsweredByClickAndByKey) {
         } else {
             Click(QStringLiteral("messageDialogButton0"));
         }
-        ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+        ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
         EXPECT_TRUE(
             WaitUntil([this] { return Item(QStringLiteral("messageDialogTitle")) == nullptr; }));
         EXPECT_EQ(Stored(QStringLiteral("lastLocation")), "All");
@@ -496,7 +496,7 @@ TEST_F(AppStartup, TheWhatsNewDialogOfAnUpdateIsAnsweredByEscape) {
     }));
     EXPECT_FALSE(title->property("text").toString().isEmpty());
     uidriver::Key(Window(), Qt::Key_Escape);
-    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_EQ(Stored(QStringLiteral("lastAppVersion")), CurrentVersion());
     EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
 }
@@ -558,7 +558,7 @@ TEST_F(AppStartup, AResumeDuringTheAdapterPromptsPauseShowsOneDialog) {
     EXPECT_EQ(title->property("text").toString(), Page().textAdapter);
     EXPECT_EQ(tracker->OpenCount(), 1);
     Click(QStringLiteral("messageDialogButton0")); // use it
-    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_FALSE(Page().wiFiScan->initAdapterAtFirstStartMoreThanOne);
     EXPECT_EQ(tracker->OpenCount(), 0);
 }
@@ -583,7 +583,7 @@ TEST_F(AppStartup, AStoredAdapterThatIsGoneAsksAndGoesOnWithTheOneThere) {
     EXPECT_GT(uidriver::Colours(Window().grabWindow(), uidriver::SceneRect(box).toRect()), 8);
     // The second command takes the adapter that is there.
     Click(QStringLiteral("messageDialogButton1"));
-    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_NE(Stored(QStringLiteral("useAdapterId")), "adapter-of-another-machine");
     EXPECT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
 }
@@ -634,7 +634,7 @@ TEST_F(AppStartup, ARefusedBackgroundAccessIsAnsweredInTheWindow) {
     EXPECT_FALSE(title->property("text").toString().isEmpty());
     ASSERT_TRUE(IsShown(Item(QStringLiteral("messageDialogButton1"))));
     Click(QStringLiteral("messageDialogButton1")); // "Disable Live-Tile"
-    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     const auto stored = launched_->platform.settings->Value(QStringLiteral("enableLiveTile"));
     ASSERT_TRUE(stored && std::holds_alternative<bool>(*stored));
     EXPECT_FALSE(std::get<bool>(*stored));
@@ -1003,7 +1003,7 @@ TEST_F(AppStartup, SettingsThatCannotBeSavedFromTheStartAreToldInTheWindow) {
     EXPECT_TRUE(
         Item(QStringLiteral("messageDialogContent"))->property("text").toString().contains(folder));
     Click(QStringLiteral("messageDialogButton0"));
-    ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+    ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
     EXPECT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewLocation")); }));
     uidriver::Settle(1000);
     EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
@@ -1103,7 +1103,7 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
                 image, uidriver::SceneRect(Item(QStringLiteral("messageDialogBox"))).toRect()),
             8);
         uidriver::Key(Window(), Qt::Key_Escape);
-        ASSERT_TRUE(WaitUntil([this] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
+        ASSERT_TRUE(WaitUntil([] { return !Tolvane::AppData::messageBoxAlreadyOpen; }));
         EXPECT_TRUE(
             WaitUntil([this] { return Item(QStringLiteral("messageDialogTitle")) == nullptr; }));
         // Once: the page goes on (the region pane of a first start, or the list) and no second

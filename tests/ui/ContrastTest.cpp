@@ -75,9 +75,9 @@ TEST(ShadedFaceTest, TheFaceStandsOutAndItsLabelReads) {
     const QColor black20 = QColor::fromRgb(0, 0, 0, 51);
     enum class Face { Full, Paler, Opposite };
     const struct {
-        const char* block;
+        const char* block = nullptr;
         QColor shade;
-        Face face;
+        Face face = Face::Full;
     } cases[] = {
         // The accent's yellow: the style's darker face already reads.
         {"#ffc83d", black20, Face::Full},

@@ -224,7 +224,7 @@ TEST_P(MailBodyTest, JoinsTheFactsInTheirOrder) {
     EXPECT_EQ(Tolvane::MainPage::FeedbackMailBody(GetParam().facts), GetParam().body);
 }
 
-Facts With(std::function<void(Facts&)> change) {
+Facts With(const std::function<void(Facts&)>& change) {
     Facts facts = kDevice;
     change(facts);
     return facts;

@@ -294,10 +294,10 @@ TEST_F(MergeTest, ReportedWidthsOverlapOverTheBlocksTheyOccupy) {
         return entry;
     };
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         WiFiAvailableNetwork connected;
         WiFiAvailableNetwork entry;
-        bool overlapping;
+        bool overlapping = false;
     };
     const auto home80 = wide(Ap("00:11:22:33:44:55", "Home", -40, 5180), 80); // 5170 to 5250
     const auto home1 = wide(Ap("00:11:22:33:44:55", "Home", -40, 2412), 20);  // 2402 to 2422
