@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
 
 using namespace platform;
@@ -73,9 +74,21 @@ protected:
     }
 
     QString AddDevice(const QString& interfaceName, const QString& mac,
-                      unsigned state = kDisconnected) {
-        return mock_.AddWiFiDevice(interfaceName + QStringLiteral("dev"), interfaceName, state,
-                                   mac);
+                      unsigned state = kDisconnected, bool older = false) {
+        return mock_.AddWiFiDevice(interfaceName + QStringLiteral("dev"), interfaceName, state, mac,
+                                   older);
+    }
+
+    // The names of the networks in the adapter's report; empty without a report.
+    static std::set<QString> ReportedSsids(const WiFiAdapter& adapter) {
+        std::set<QString> ssids;
+        const auto report = adapter.NetworkReport();
+        if (report && report->AvailableNetworks) {
+            for (const WiFiAvailableNetwork& entry : *report->AvailableNetworks) {
+                ssids.insert(entry.Ssid);
+            }
+        }
+        return ssids;
     }
 
     std::shared_ptr<WiFiAdapter> Open(NetworkManagerWiFi& backend, const QString& id) {
@@ -571,6 +584,63 @@ TEST_F(NetworkManagerTest, DeviceWithItsRadioOffFailsAtOnce) {
     EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 0);
 }
 
+TEST_F(NetworkManagerTest, DeviceWithoutLastScanReportsItsAccessPointsAfterTheRequest) {
+    // Nothing tells when its scan ends: the request is taken as done after a pause.
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"),
+                                     kDisconnected, /*older=*/true);
+    mock_.AddAccessPoint(device, QStringLiteral("a"), "Cafe", QStringLiteral("02:00:00:00:00:01"),
+                         2412, 70, 0, 0, 0);
+    mock_.AddAccessPoint(device, QStringLiteral("b"), "Library",
+                         QStringLiteral("02:00:00:00:00:02"), 5180, 40, kPrivacy, 0, kRsnPskCcmp);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->NetworkReport(), nullptr); // no scan is known to have ended yet
+
+    Await(adapter->ScanAsync());
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 1);
+    ASSERT_NE(adapter->NetworkReport(), nullptr);
+    EXPECT_TRUE(adapter->NetworkReport()->Timestamp.isValid());
+    EXPECT_EQ(ReportedSsids(*adapter),
+              (std::set<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+}
+
+TEST_F(NetworkManagerTest, WithoutGetAllAccessPointsTheListComesFromTheProperty) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("a"), "Cafe", QStringLiteral("02:00:00:00:00:01"),
+                         2412, 70, 0, 0, 0);
+    mock_.AddAccessPoint(device, QStringLiteral("b"), "Library",
+                         QStringLiteral("02:00:00:00:00:02"), 5180, 40, kPrivacy, 0, kRsnPskCcmp);
+    // As a NetworkManager that does not know the method answers.
+    mock_.AddMethod(device, kWireless, QStringLiteral("GetAllAccessPoints"), QString(),
+                    QStringLiteral("ao"),
+                    QStringLiteral("raise dbus.exceptions.DBusException('no such method', "
+                                   "name='org.freedesktop.DBus.Error.UnknownMethod')"));
+    mock_.MakeScansWork(device, 50);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    Await(adapter->ScanAsync());
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("GetAllAccessPoints")), 1);
+    EXPECT_EQ(ReportedSsids(*adapter),
+              (std::set<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+
+    // Neither way lists them: the scan fails rather than report an empty building, and the
+    // last report stays.
+    const auto before = adapter->NetworkReport();
+    const QString testInterface = QStringLiteral("io.github.tolvane.Test.Device");
+    mock_.AddMethod(device, testInterface, QStringLiteral("ForgetAccessPoints"), QString(),
+                    QString(),
+                    QStringLiteral("del self.props['org.freedesktop.NetworkManager.Device."
+                                   "Wireless']['AccessPoints']"));
+    ASSERT_EQ(
+        mock_.CallService(device, testInterface, QStringLiteral("ForgetAccessPoints"), {}).type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_THROW(Await(adapter->ScanAsync()), PlatformError);
+    EXPECT_EQ(adapter->NetworkReport(), before);
+}
+
 // ---- NetworkManager going away and coming back -------------------------------------------------
 
 class NetworkManagerAwayTest : public NetworkManagerTest {
@@ -958,6 +1028,52 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
     // Still getting its address: not yet a connection.
     mock_.Update(device, kDevice, {{QStringLiteral("State"), QVariant::fromValue<uint>(70)}});
     EXPECT_EQ(Await(networkAdapter->GetConnectedProfileAsync()), nullptr);
+}
+
+TEST_F(NetworkManagerTest, DeviceWithoutItsOwnConnectivityTakesTheOverallState) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"),
+                                     kDisconnected, /*older=*/true);
+    const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                                            QStringLiteral("02:00:00:00:00:01"), 2437, 76, 0, 0, 0);
+    const QString connection =
+        mock_
+            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                  {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
+            .arguments()
+            .value(0)
+            .toString();
+    mock_.Mock(kTemplate, QStringLiteral("AddActiveConnection"),
+               {QStringList{device}, connection, ap, QStringLiteral("home"),
+                QVariant::fromValue<uint>(2)});
+    mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_NE(adapter->NetworkAdapter(), nullptr);
+    const auto levelWith = [&](unsigned overall) {
+        mock_.Mock(kTemplate, QStringLiteral("SetConnectivity"),
+                   {QVariant::fromValue<uint>(overall)});
+        const auto profile = Await(adapter->NetworkAdapter()->GetConnectedProfileAsync());
+        EXPECT_NE(profile, nullptr);
+        return profile ? profile->GetNetworkConnectivityLevel() : NetworkConnectivityLevel::None;
+    };
+
+    // The connection carries the default route: only the overall state tells a portal or a
+    // network without internet from one with it.
+    using L = NetworkConnectivityLevel;
+    const std::vector<std::pair<unsigned, L>> cases = {
+        {4, L::InternetAccess}, {2, L::ConstrainedInternetAccess},
+        {3, L::LocalAccess},    {1, L::LocalAccess},
+        {0, L::InternetAccess}, // not checked: the route decides
+    };
+    for (const auto& [overall, expected] : cases) {
+        EXPECT_EQ(levelWith(overall), expected) << "overall state " << overall;
+    }
+
+    // Once the device has a value of its own, that one counts.
+    mock_.AddProperty(device, kDevice, QStringLiteral("Ip4Connectivity"),
+                      QVariant::fromValue<uint>(4));
+    EXPECT_EQ(levelWith(2), L::InternetAccess);
 }
 
 // ---- connecting -------------------------------------------------------------------------------
