@@ -39,7 +39,6 @@ const QString kTemplate = QStringLiteral("/org/freedesktop");
 const QString kStoreTest = QStringLiteral("io.github.tolvane.Test.ConnectionStore");
 
 constexpr unsigned kDisconnected = 30;
-constexpr unsigned kActivated = 100;
 constexpr unsigned kPrivacy = 0x1;
 constexpr unsigned kWpaPskTkip = 0x144;
 constexpr unsigned kRsnPskCcmp = 0x188;
@@ -659,8 +658,8 @@ protected:
     }
     // A device with one access point whose scans work, under a device object name of its own.
     QString DeviceWith(const QString& objectName, const QByteArray& ssid, const QString& bssid) {
-        const QString device = mock_.AddWiFiDevice(objectName, QStringLiteral("wlan0"),
-                                                   kDisconnected, QLatin1String(kMac));
+        QString device = mock_.AddWiFiDevice(objectName, QStringLiteral("wlan0"), kDisconnected,
+                                             QLatin1String(kMac));
         mock_.AddAccessPoint(device, objectName + QStringLiteral("ap"), ssid, bssid, 2412, 70, 0, 0,
                              0);
         mock_.MakeScansWork(device, 50);
