@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <set>
 #include <tuple>
 
 using namespace platform;
@@ -78,16 +77,41 @@ protected:
                                    older);
     }
 
-    // The names of the networks in the adapter's report; empty without a report.
-    static std::set<QString> ReportedSsids(const WiFiAdapter& adapter) {
-        std::set<QString> ssids;
+    // The names of the networks in the adapter's report, in its order; empty without a report.
+    static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
+        std::vector<QString> ssids;
         const auto report = adapter.NetworkReport();
         if (report && report->AvailableNetworks) {
             for (const WiFiAvailableNetwork& entry : *report->AvailableNetworks) {
-                ssids.insert(entry.Ssid);
+                ssids.push_back(entry.Ssid);
             }
         }
         return ssids;
+    }
+
+    // A saved connection for the network "Home", under the object name given; its path.
+    QString SaveHome(const QString& device, const QString& objectName) {
+        return mock_
+            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                  {device, objectName, QStringLiteral("Home"), QString()})
+            .arguments()
+            .value(0)
+            .toString();
+    }
+
+    // Makes the device connected to the access point through a saved connection for "Home",
+    // as NetworkManager shows it once the connection is up; returns the active connection.
+    QString ConnectToHome(const QString& device, const QString& ap) {
+        const QString connection = SaveHome(device, QStringLiteral("homeconn"));
+        QString active = mock_
+                             .Mock(kTemplate, QStringLiteral("AddActiveConnection"),
+                                   {QStringList{device}, connection, ap, QStringLiteral("home"),
+                                    QVariant::fromValue<uint>(2)})
+                             .arguments()
+                             .value(0)
+                             .toString();
+        mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+        return active;
     }
 
     std::shared_ptr<WiFiAdapter> Open(NetworkManagerWiFi& backend, const QString& id) {
@@ -600,8 +624,8 @@ TEST_F(NetworkManagerTest, DeviceWithoutLastScanReportsItsAccessPointsAfterTheRe
     EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 1);
     ASSERT_NE(adapter->NetworkReport(), nullptr);
     EXPECT_TRUE(adapter->NetworkReport()->Timestamp.isValid());
-    EXPECT_EQ(ReportedSsids(*adapter),
-              (std::set<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+    EXPECT_EQ(Ssids(*adapter),
+              (std::vector<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
 }
 
 TEST_F(NetworkManagerTest, WithoutGetAllAccessPointsTheListComesFromTheProperty) {
@@ -622,8 +646,8 @@ TEST_F(NetworkManagerTest, WithoutGetAllAccessPointsTheListComesFromTheProperty)
 
     Await(adapter->ScanAsync());
     EXPECT_EQ(mock_.CallCount(device, QStringLiteral("GetAllAccessPoints")), 1);
-    EXPECT_EQ(ReportedSsids(*adapter),
-              (std::set<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+    EXPECT_EQ(Ssids(*adapter),
+              (std::vector<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
 
     // Neither way lists them: the scan fails rather than report an empty building, and the
     // last report stays.
@@ -683,13 +707,6 @@ protected:
         rig.platform.networkInformation = backend->Information();
         rig.platform.wifiBackend = status;
         rig.settings->values[QStringLiteral("useAdapterId")] = id;
-    }
-    static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
-        std::vector<QString> ssids;
-        for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
-            ssids.push_back(network.Ssid);
-        }
-        return ssids;
     }
 
     std::shared_ptr<WiFiBackendStatus> status =
@@ -958,21 +975,7 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
                                             0, kRsnPskCcmp);
     mock_.AddAccessPoint(device, QStringLiteral("other"), "Other",
                          QStringLiteral("02:00:00:00:00:09"), 2412, 40, 0, 0, 0);
-    const QString connection =
-        mock_
-            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                  {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
-            .arguments()
-            .value(0)
-            .toString();
-    const QString active = mock_
-                               .Mock(kTemplate, QStringLiteral("AddActiveConnection"),
-                                     {QStringList{device}, connection, ap, QStringLiteral("home"),
-                                      QVariant::fromValue<uint>(2)})
-                               .arguments()
-                               .value(0)
-                               .toString();
-    mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+    const QString active = ConnectToHome(device, ap);
     mock_.Update(device, kDevice,
                  {{QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(4)},
                   {QStringLiteral("Metered"), QVariant::fromValue<uint>(1)}});
@@ -1034,17 +1037,7 @@ TEST_F(NetworkManagerTest, DeviceWithoutItsOwnConnectivityTakesTheOverallState) 
                                      kDisconnected, /*older=*/true);
     const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
                                             QStringLiteral("02:00:00:00:00:01"), 2437, 76, 0, 0, 0);
-    const QString connection =
-        mock_
-            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                  {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
-            .arguments()
-            .value(0)
-            .toString();
-    mock_.Mock(kTemplate, QStringLiteral("AddActiveConnection"),
-               {QStringList{device}, connection, ap, QStringLiteral("home"),
-                QVariant::fromValue<uint>(2)});
-    mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+    ConnectToHome(device, ap);
     const auto backend = Backend();
     const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
     ASSERT_NE(adapter, nullptr);
@@ -1160,13 +1153,7 @@ TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
     const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
     mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
                          QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
-    const QString saved =
-        mock_
-            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                  {device, QStringLiteral("saved"), QStringLiteral("Home"), QString()})
-            .arguments()
-            .value(0)
-            .toString();
+    const QString saved = SaveHome(device, QStringLiteral("saved"));
     const auto backend = Backend();
     const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
     ASSERT_NE(adapter, nullptr);
