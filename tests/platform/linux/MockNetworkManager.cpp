@@ -213,7 +213,8 @@ QDBusMessage MockNetworkManager::Mock(const QString& path, const QString& method
 }
 
 QString MockNetworkManager::AddWiFiDevice(const QString& name, const QString& interfaceName,
-                                          unsigned state, const QString& permanentAddress) {
+                                          unsigned state, const QString& permanentAddress,
+                                          bool older) {
     const QDBusMessage reply =
         Mock(QStringLiteral("/org/freedesktop"), QStringLiteral("AddWiFiDevice"),
              {name, interfaceName, static_cast<int>(state)});
@@ -222,11 +223,13 @@ QString MockNetworkManager::AddWiFiDevice(const QString& name, const QString& in
     Update(path, kWireless,
            {{QStringLiteral("PermHwAddress"), permanentAddress},
             {QStringLiteral("HwAddress"), permanentAddress}});
-    AddProperty(path, kWireless, QStringLiteral("LastScan"), QVariant::fromValue<qint64>(-1));
     AddProperty(path, kWireless, QStringLiteral("ActiveAccessPoint"),
                 QVariant::fromValue(QDBusObjectPath(QStringLiteral("/"))));
-    AddProperty(path, kDevice, QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(0));
-    AddProperty(path, kDevice, QStringLiteral("Ip6Connectivity"), QVariant::fromValue<uint>(0));
+    if (!older) {
+        AddProperty(path, kWireless, QStringLiteral("LastScan"), QVariant::fromValue<qint64>(-1));
+        AddProperty(path, kDevice, QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(0));
+        AddProperty(path, kDevice, QStringLiteral("Ip6Connectivity"), QVariant::fromValue<uint>(0));
+    }
     AddProperty(path, kDevice, QStringLiteral("Metered"), QVariant::fromValue<uint>(0));
     return path;
 }

@@ -43,9 +43,10 @@ public:
     void StopService();
     bool StartService();
 
-    // Template helpers.
+    // Template helpers. An older device is one as NetworkManager before 1.16 describes it:
+    // without LastScan and without per-device connectivity.
     QString AddWiFiDevice(const QString& name, const QString& interfaceName, unsigned state,
-                          const QString& permanentAddress);
+                          const QString& permanentAddress, bool older = false);
     QString AddAccessPoint(const QString& device, const QString& name, const QByteArray& ssid,
                            const QString& bssid, unsigned frequency, unsigned strength,
                            unsigned flags, unsigned wpaFlags, unsigned rsnFlags);

@@ -38,7 +38,6 @@ const QString kTemplate = QStringLiteral("/org/freedesktop");
 const QString kStoreTest = QStringLiteral("io.github.tolvane.Test.ConnectionStore");
 
 constexpr unsigned kDisconnected = 30;
-constexpr unsigned kActivated = 100;
 constexpr unsigned kPrivacy = 0x1;
 constexpr unsigned kWpaPskTkip = 0x144;
 constexpr unsigned kRsnPskCcmp = 0x188;
@@ -73,9 +72,46 @@ protected:
     }
 
     QString AddDevice(const QString& interfaceName, const QString& mac,
-                      unsigned state = kDisconnected) {
-        return mock_.AddWiFiDevice(interfaceName + QStringLiteral("dev"), interfaceName, state,
-                                   mac);
+                      unsigned state = kDisconnected, bool older = false) {
+        return mock_.AddWiFiDevice(interfaceName + QStringLiteral("dev"), interfaceName, state, mac,
+                                   older);
+    }
+
+    // The names of the networks in the adapter's report, in its order; empty without a report.
+    static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
+        std::vector<QString> ssids;
+        const auto report = adapter.NetworkReport();
+        if (report && report->AvailableNetworks) {
+            for (const WiFiAvailableNetwork& entry : *report->AvailableNetworks) {
+                ssids.push_back(entry.Ssid);
+            }
+        }
+        return ssids;
+    }
+
+    // A saved connection for the network "Home", under the object name given; its path.
+    QString SaveHome(const QString& device, const QString& objectName) {
+        return mock_
+            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
+                  {device, objectName, QStringLiteral("Home"), QString()})
+            .arguments()
+            .value(0)
+            .toString();
+    }
+
+    // Makes the device connected to the access point through a saved connection for "Home",
+    // as NetworkManager shows it once the connection is up; returns the active connection.
+    QString ConnectToHome(const QString& device, const QString& ap) {
+        const QString connection = SaveHome(device, QStringLiteral("homeconn"));
+        QString active = mock_
+                             .Mock(kTemplate, QStringLiteral("AddActiveConnection"),
+                                   {QStringList{device}, connection, ap, QStringLiteral("home"),
+                                    QVariant::fromValue<uint>(2)})
+                             .arguments()
+                             .value(0)
+                             .toString();
+        mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+        return active;
     }
 
     std::shared_ptr<WiFiAdapter> Open(NetworkManagerWiFi& backend, const QString& id) {
@@ -571,6 +607,63 @@ TEST_F(NetworkManagerTest, DeviceWithItsRadioOffFailsAtOnce) {
     EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 0);
 }
 
+TEST_F(NetworkManagerTest, DeviceWithoutLastScanReportsItsAccessPointsAfterTheRequest) {
+    // Nothing tells when its scan ends: the request is taken as done after a pause.
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"),
+                                     kDisconnected, /*older=*/true);
+    mock_.AddAccessPoint(device, QStringLiteral("a"), "Cafe", QStringLiteral("02:00:00:00:00:01"),
+                         2412, 70, 0, 0, 0);
+    mock_.AddAccessPoint(device, QStringLiteral("b"), "Library",
+                         QStringLiteral("02:00:00:00:00:02"), 5180, 40, kPrivacy, 0, kRsnPskCcmp);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->NetworkReport(), nullptr); // no scan is known to have ended yet
+
+    Await(adapter->ScanAsync());
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("RequestScan")), 1);
+    ASSERT_NE(adapter->NetworkReport(), nullptr);
+    EXPECT_TRUE(adapter->NetworkReport()->Timestamp.isValid());
+    EXPECT_EQ(Ssids(*adapter),
+              (std::vector<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+}
+
+TEST_F(NetworkManagerTest, WithoutGetAllAccessPointsTheListComesFromTheProperty) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
+    mock_.AddAccessPoint(device, QStringLiteral("a"), "Cafe", QStringLiteral("02:00:00:00:00:01"),
+                         2412, 70, 0, 0, 0);
+    mock_.AddAccessPoint(device, QStringLiteral("b"), "Library",
+                         QStringLiteral("02:00:00:00:00:02"), 5180, 40, kPrivacy, 0, kRsnPskCcmp);
+    // As a NetworkManager that does not know the method answers.
+    mock_.AddMethod(device, kWireless, QStringLiteral("GetAllAccessPoints"), QString(),
+                    QStringLiteral("ao"),
+                    QStringLiteral("raise dbus.exceptions.DBusException('no such method', "
+                                   "name='org.freedesktop.DBus.Error.UnknownMethod')"));
+    mock_.MakeScansWork(device, 50);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+
+    Await(adapter->ScanAsync());
+    EXPECT_EQ(mock_.CallCount(device, QStringLiteral("GetAllAccessPoints")), 1);
+    EXPECT_EQ(Ssids(*adapter),
+              (std::vector<QString>{QStringLiteral("Cafe"), QStringLiteral("Library")}));
+
+    // Neither way lists them: the scan fails rather than report an empty building, and the
+    // last report stays.
+    const auto before = adapter->NetworkReport();
+    const QString testInterface = QStringLiteral("io.github.tolvane.Test.Device");
+    mock_.AddMethod(device, testInterface, QStringLiteral("ForgetAccessPoints"), QString(),
+                    QString(),
+                    QStringLiteral("del self.props['org.freedesktop.NetworkManager.Device."
+                                   "Wireless']['AccessPoints']"));
+    ASSERT_EQ(
+        mock_.CallService(device, testInterface, QStringLiteral("ForgetAccessPoints"), {}).type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_THROW(Await(adapter->ScanAsync()), PlatformError);
+    EXPECT_EQ(adapter->NetworkReport(), before);
+}
+
 // ---- NetworkManager going away and coming back -------------------------------------------------
 
 class NetworkManagerAwayTest : public NetworkManagerTest {
@@ -589,8 +682,8 @@ protected:
     }
     // A device with one access point whose scans work, under a device object name of its own.
     QString DeviceWith(const QString& objectName, const QByteArray& ssid, const QString& bssid) {
-        const QString device = mock_.AddWiFiDevice(objectName, QStringLiteral("wlan0"),
-                                                   kDisconnected, QLatin1String(kMac));
+        QString device = mock_.AddWiFiDevice(objectName, QStringLiteral("wlan0"), kDisconnected,
+                                             QLatin1String(kMac));
         mock_.AddAccessPoint(device, objectName + QStringLiteral("ap"), ssid, bssid, 2412, 70, 0, 0,
                              0);
         mock_.MakeScansWork(device, 50);
@@ -614,13 +707,6 @@ protected:
         rig.platform.networkInformation = backend->Information();
         rig.platform.wifiBackend = status;
         rig.settings->values[QStringLiteral("useAdapterId")] = id;
-    }
-    static std::vector<QString> Ssids(const WiFiAdapter& adapter) {
-        std::vector<QString> ssids;
-        for (const WiFiAvailableNetwork& network : *adapter.NetworkReport()->AvailableNetworks) {
-            ssids.push_back(network.Ssid);
-        }
-        return ssids;
     }
 
     std::shared_ptr<WiFiBackendStatus> status =
@@ -889,21 +975,7 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
                                             0, kRsnPskCcmp);
     mock_.AddAccessPoint(device, QStringLiteral("other"), "Other",
                          QStringLiteral("02:00:00:00:00:09"), 2412, 40, 0, 0, 0);
-    const QString connection =
-        mock_
-            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                  {device, QStringLiteral("homeconn"), QStringLiteral("Home"), QString()})
-            .arguments()
-            .value(0)
-            .toString();
-    const QString active = mock_
-                               .Mock(kTemplate, QStringLiteral("AddActiveConnection"),
-                                     {QStringList{device}, connection, ap, QStringLiteral("home"),
-                                      QVariant::fromValue<uint>(2)})
-                               .arguments()
-                               .value(0)
-                               .toString();
-    mock_.Update(device, kWireless, {{QStringLiteral("ActiveAccessPoint"), Path(ap)}});
+    const QString active = ConnectToHome(device, ap);
     mock_.Update(device, kDevice,
                  {{QStringLiteral("Ip4Connectivity"), QVariant::fromValue<uint>(4)},
                   {QStringLiteral("Metered"), QVariant::fromValue<uint>(1)}});
@@ -958,6 +1030,42 @@ TEST_F(NetworkManagerTest, ConnectedProfileLanIdentifierAndInternetProfileShareO
     // Still getting its address: not yet a connection.
     mock_.Update(device, kDevice, {{QStringLiteral("State"), QVariant::fromValue<uint>(70)}});
     EXPECT_EQ(Await(networkAdapter->GetConnectedProfileAsync()), nullptr);
+}
+
+TEST_F(NetworkManagerTest, DeviceWithoutItsOwnConnectivityTakesTheOverallState) {
+    const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"),
+                                     kDisconnected, /*older=*/true);
+    const QString ap = mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
+                                            QStringLiteral("02:00:00:00:00:01"), 2437, 76, 0, 0, 0);
+    ConnectToHome(device, ap);
+    const auto backend = Backend();
+    const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_NE(adapter->NetworkAdapter(), nullptr);
+    const auto levelWith = [&](unsigned overall) {
+        mock_.Mock(kTemplate, QStringLiteral("SetConnectivity"),
+                   {QVariant::fromValue<uint>(overall)});
+        const auto profile = Await(adapter->NetworkAdapter()->GetConnectedProfileAsync());
+        EXPECT_NE(profile, nullptr);
+        return profile ? profile->GetNetworkConnectivityLevel() : NetworkConnectivityLevel::None;
+    };
+
+    // The connection carries the default route: only the overall state tells a portal or a
+    // network without internet from one with it.
+    using L = NetworkConnectivityLevel;
+    const std::vector<std::pair<unsigned, L>> cases = {
+        {4, L::InternetAccess}, {2, L::ConstrainedInternetAccess},
+        {3, L::LocalAccess},    {1, L::LocalAccess},
+        {0, L::InternetAccess}, // not checked: the route decides
+    };
+    for (const auto& [overall, expected] : cases) {
+        EXPECT_EQ(levelWith(overall), expected) << "overall state " << overall;
+    }
+
+    // Once the device has a value of its own, that one counts.
+    mock_.AddProperty(device, kDevice, QStringLiteral("Ip4Connectivity"),
+                      QVariant::fromValue<uint>(4));
+    EXPECT_EQ(levelWith(2), L::InternetAccess);
 }
 
 // ---- connecting -------------------------------------------------------------------------------
@@ -1045,13 +1153,7 @@ TEST_F(NetworkManagerTest, SavedConnectionIsActivatedWhenNoPasswordIsGiven) {
     const QString device = AddDevice(QStringLiteral("wlan0"), QStringLiteral("aa:bb:cc:00:00:02"));
     mock_.AddAccessPoint(device, QStringLiteral("home"), "Home",
                          QStringLiteral("D0:37:42:C0:78:67"), 2437, 76, kPrivacy, 0, kRsnPskCcmp);
-    const QString saved =
-        mock_
-            .Mock(kTemplate, QStringLiteral("AddWiFiConnection"),
-                  {device, QStringLiteral("saved"), QStringLiteral("Home"), QString()})
-            .arguments()
-            .value(0)
-            .toString();
+    const QString saved = SaveHome(device, QStringLiteral("saved"));
     const auto backend = Backend();
     const auto adapter = Open(*backend, QStringLiteral("wifi:aa:bb:cc:00:00:02"));
     ASSERT_NE(adapter, nullptr);
