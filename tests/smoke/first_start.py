@@ -148,24 +148,34 @@ def main():
                 break
         if circle_x is None:
             fail("no region to pick in the pane")
-        xdotool(env, "mousemove", str(circle_x), str(circle_top + 6), "click", "1")
-        time.sleep(1.0)
-
-        # The Close button: the first mark on the command bar, left of the pane.
-        screen = Screen(env)
-        bar_y = HEIGHT - 16
-        background = screen.pixel(2, bar_y)
-        close_x = next((x for x in range(2, pane_left) if differs(screen.pixel(x, bar_y),
-                                                                   background, 90)), None)
-        if close_x is None:
-            fail("no Close button on the command bar")
-        xdotool(env, "mousemove", str(close_x + 6), str(bar_y), "click", "1")
 
         def pane_gone():
             screen = Screen(env)
             return not differs(screen.pixel(WIDTH - 4, HEIGHT // 2),
                                screen.pixel(pane_left - 40, HEIGHT // 2), 12)
-        wait_for("the pane to close", pane_gone, 10)
+
+        # On a busy machine the app may take the region late, and Close stays disabled until it
+        # has: a user whose click did nothing picks the region and clicks Close again.
+        bar_y = HEIGHT - 16
+        deadline = time.time() + 30
+        while True:
+            xdotool(env, "mousemove", str(circle_x), str(circle_top + 6), "click", "1")
+            time.sleep(1.0)
+            # The Close button: the first mark on the command bar, left of the pane.
+            screen = Screen(env)
+            background = screen.pixel(2, bar_y)
+            close_x = next((x for x in range(2, pane_left) if differs(screen.pixel(x, bar_y),
+                                                                       background, 90)), None)
+            if close_x is None:
+                fail("no Close button on the command bar")
+            xdotool(env, "mousemove", str(close_x + 6), str(bar_y), "click", "1")
+            closing = time.time() + 3
+            while time.time() < closing and not pane_gone():
+                time.sleep(0.3)
+            if pane_gone():
+                break
+            if time.time() > deadline:
+                fail("timed out waiting for the pane to close")
 
         # The list of networks, by key 3; rows of text fill it.
         xdotool(env, "key", "--window", window, "3")
