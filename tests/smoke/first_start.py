@@ -130,52 +130,58 @@ def main():
         xdotool(env, "windowmove", window, "0", "0")
         time.sleep(1.5)
 
-        # The region pane of the first start, along the right edge.
+        # The region pane of the first start, along the right edge. Its edge is found on a row
+        # below its list, where no label stands between the edge and the window's.
+        edge_y = HEIGHT - 70
+
         def pane_edge():
             screen = Screen(env)
-            inside = screen.pixel(WIDTH - 4, HEIGHT // 2)
+            inside = screen.pixel(WIDTH - 4, edge_y)
             for x in range(WIDTH - 4, 0, -1):
-                if differs(screen.pixel(x, HEIGHT // 2), inside):
+                if differs(screen.pixel(x, edge_y), inside, 12):
                     return (screen, x + 1) if x < WIDTH - 200 else None
             return None
         screen, pane_left = wait_for("the region pane", pane_edge)
-        # The circle of the first region: the first dark mark down the column of circles.
+        # The circle of the first region: the first dark mark down the column of circles below
+        # the pane's caption, which comes first.
         circle_x = None
-        for dx in range(12, 60):
-            column = [y for y in range(30, 300) if screen.gray(pane_left + dx, y) < 90]
-            if column:
-                circle_x, circle_top = pane_left + dx + 8, column[0]
+        for dx in range(4, 60):
+            column = [y for y in range(0, 300) if screen.gray(pane_left + dx, y) < 90]
+            starts = [y for i, y in enumerate(column) if i == 0 or y - column[i - 1] > 4]
+            if len(starts) >= 2:
+                circle_x, circle_top = pane_left + dx + 8, starts[1]
                 break
         if circle_x is None:
             fail("no region to pick in the pane")
 
         def pane_gone():
             screen = Screen(env)
-            return not differs(screen.pixel(WIDTH - 4, HEIGHT // 2),
-                               screen.pixel(pane_left - 40, HEIGHT // 2), 12)
+            return not differs(screen.pixel(WIDTH - 4, edge_y),
+                               screen.pixel(pane_left - 40, edge_y), 12)
 
-        # On a busy machine the app may take the region late, and Close stays disabled until it
-        # has: a user whose click did nothing picks the region and clicks Close again.
-        bar_y = HEIGHT - 16
+        # The Close button is the first mark on the command bar, along the middle of its icons;
+        # it is drawn dark once a region is chosen. On a busy machine the app may take the
+        # region late: a user whose click did nothing picks the region and clicks Close again.
+        bar_y = HEIGHT - 25
         deadline = time.time() + 30
         while True:
             xdotool(env, "mousemove", str(circle_x), str(circle_top + 6), "click", "1")
-            time.sleep(1.0)
-            # The Close button: the first mark on the command bar, left of the pane.
-            screen = Screen(env)
-            background = screen.pixel(2, bar_y)
-            close_x = next((x for x in range(2, pane_left) if differs(screen.pixel(x, bar_y),
-                                                                       background, 90)), None)
-            if close_x is None:
-                fail("no Close button on the command bar")
-            xdotool(env, "mousemove", str(close_x + 6), str(bar_y), "click", "1")
-            closing = time.time() + 3
-            while time.time() < closing and not pane_gone():
+            close_x = None
+            enabled = time.time() + 3
+            while close_x is None and time.time() < enabled:
                 time.sleep(0.3)
-            if pane_gone():
-                break
+                screen = Screen(env)
+                close_x = next((x for x in range(2, pane_left) if screen.gray(x, bar_y) < 90), None)
+            if close_x is not None:
+                xdotool(env, "mousemove", str(close_x + 4), str(bar_y), "click", "1")
+                closing = time.time() + 3
+                while time.time() < closing and not pane_gone():
+                    time.sleep(0.3)
+                if pane_gone():
+                    break
             if time.time() > deadline:
-                fail("timed out waiting for the pane to close")
+                fail("the pane did not close by its Close button" if close_x is not None
+                     else "no enabled Close button on the command bar")
 
         # The list of networks, by key 3; rows of text fill it.
         xdotool(env, "key", "--window", window, "3")
