@@ -173,18 +173,18 @@ QString TypeName(const platform::SettingValue& value) {
 // of the wrong type or a date that is not one counts as missing; so does a number that is not
 // finite. A number outside its control's range is read as the range's nearest end (or counts as
 // missing, where its range says so).
-std::optional<platform::SettingRepair> Check(const KeySpec& spec,
+std::optional<platform::SettingRepair> Check(const KeySpec& entry,
                                              const platform::SettingValue& value) {
-    if (value.index() != spec.standard.index()) {
+    if (value.index() != entry.standard.index()) {
         return platform::SettingRepair{QStringLiteral("%1 where %2 belongs; the default is used")
-                                           .arg(TypeName(value), TypeName(spec.standard)),
+                                           .arg(TypeName(value), TypeName(entry.standard)),
                                        std::nullopt};
     }
     if (const auto* date = std::get_if<QDateTime>(&value); date && !date->isValid()) {
         return platform::SettingRepair{QStringLiteral("no date; the default is used"),
                                        std::nullopt};
     }
-    if (!spec.range) {
+    if (!entry.range) {
         return std::nullopt;
     }
     const auto* whole = std::get_if<std::int32_t>(&value);
@@ -194,15 +194,15 @@ std::optional<platform::SettingRepair> Check(const KeySpec& spec,
             QStringLiteral("%1 is not a finite number; the default is used").arg(number),
             std::nullopt};
     }
-    const double nearest = std::clamp(number, spec.range->minimum, spec.range->maximum);
+    const double nearest = std::clamp(number, entry.range->minimum, entry.range->maximum);
     if (nearest == number) {
         return std::nullopt;
     }
-    if (!spec.range->outsideReadsNearest) {
+    if (!entry.range->outsideReadsNearest) {
         return platform::SettingRepair{QStringLiteral("%1 is outside %2 to %3; the default is used")
                                            .arg(number)
-                                           .arg(spec.range->minimum)
-                                           .arg(spec.range->maximum),
+                                           .arg(entry.range->minimum)
+                                           .arg(entry.range->maximum),
                                        std::nullopt};
     }
     const platform::SettingValue replacement =
@@ -210,8 +210,8 @@ std::optional<platform::SettingRepair> Check(const KeySpec& spec,
               : platform::SettingValue(nearest);
     return platform::SettingRepair{QStringLiteral("%1 is outside %2 to %3; %4 is used")
                                        .arg(number)
-                                       .arg(spec.range->minimum)
-                                       .arg(spec.range->maximum)
+                                       .arg(entry.range->minimum)
+                                       .arg(entry.range->maximum)
                                        .arg(nearest),
                                    replacement};
 }
@@ -220,9 +220,9 @@ std::optional<platform::SettingRepair> Check(const KeySpec& spec,
 
 std::optional<platform::SettingRepair>
 AppSettings::CheckStoredValue(const QString& key, const platform::SettingValue& value) {
-    for (const KeySpec& spec : kKeys) {
-        if (spec.name == key) {
-            return Check(spec, value);
+    for (const KeySpec& entry : kKeys) {
+        if (entry.name == key) {
+            return Check(entry, value);
         }
     }
     // Not the app's: kept as it is.
@@ -261,16 +261,16 @@ AppSettings::AppSettings(const platform::Platform& platform) : platform_(platfor
 }
 
 template <typename T> T AppSettings::Get(Key key) const {
-    const KeySpec& spec = kKeys[Index(key)];
-    const std::optional<platform::SettingValue> stored = platform_.settings->Value(spec.name);
+    const KeySpec& entry = kKeys[Index(key)];
+    const std::optional<platform::SettingValue> stored = platform_.settings->Value(entry.name);
     if (stored) {
-        const std::optional<platform::SettingRepair> repair = Check(spec, *stored);
+        const std::optional<platform::SettingRepair> repair = Check(entry, *stored);
         if (!repair) {
             return std::get<T>(*stored);
         }
         platform::LogFailure(
             platform::lcSettings(), QtWarningMsg,
-            QStringLiteral("the stored \"%1\" cannot be used as it is").arg(spec.name),
+            QStringLiteral("the stored \"%1\" cannot be used as it is").arg(entry.name),
             repair->reason);
         if (repair->replacement) {
             return std::get<T>(*repair->replacement);
