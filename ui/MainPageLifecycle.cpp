@@ -99,6 +99,11 @@ void MainPage::ConstructPageState() {
     timerSignalMeter->Tick = [this] { TimerSignalMeter_Tick(); };
     secondGraphDrawing = platform_.scheduler->CreateTimer();
     secondGraphDrawing->Tick = [this] { SecondGraphDrawing_Tick(); };
+
+    // The page starts as not connected, and the connected-tab update changes the box only when
+    // that changes: the box must start as a disconnected page has it, or a tick in it would empty
+    // the list before any network is connected.
+    FilterOverlappingOnlyCheckBox->SetIsEnabled(isConnectedStatus);
 }
 
 void MainPage::OnNavigatedTo() {

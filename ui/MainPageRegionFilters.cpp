@@ -227,7 +227,8 @@ void MainPage::ApplyFilterCheckBox(Element* sender, bool checked) {
         model.filterOutOfRangeNetworks = checked;
         settings.SetFilterHideOutOfRangeNetworksValue(checked);
     } else if (sender == FilterOverlappingOnlyCheckBox) {
-        model.filterOverlappingOnly = checked;
+        // A tick is kept while no network is connected, but there is nothing to overlap then.
+        model.filterOverlappingOnly = checked && FilterOverlappingOnlyCheckBox->IsEnabled();
         settings.SetFilterOverlappingOnlyValue(checked);
     } else if (sender == FilterWifiDirectOnlyCheckBox) {
         model.filterWifiDirectOnly = checked;
@@ -291,7 +292,8 @@ void MainPage::SetFilterStandard(bool reset) {
     model.filterOpenNetworks = FilterOpenNetworksCheckBox->IsChecked();
     model.filterHiddenNetworks = FilterHiddenNetworksCheckBox->IsChecked();
     model.filterOutOfRangeNetworks = FilterHideOutOfRangeNetworksCheckBox->IsChecked();
-    model.filterOverlappingOnly = FilterOverlappingOnlyCheckBox->IsChecked();
+    model.filterOverlappingOnly =
+        FilterOverlappingOnlyCheckBox->IsChecked() && FilterOverlappingOnlyCheckBox->IsEnabled();
     model.filterWifiDirectOnly = FilterWifiDirectOnlyCheckBox->IsChecked();
     model.filterAdHocOnly = FilterAdHocOnlyCheckBox->IsChecked();
 }

@@ -1150,3 +1150,63 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsMovedAside,
                          });
 
 } // namespace
+
+namespace {
+
+// A person who is not connected ticks "Only networks overlapping mine" with the mouse: the box
+// stays as it was, and the list still shows every network, drawn, with its count.
+TEST_F(AppStartup, TheOverlappingOnlyBoxCannotEmptyTheListWhileNotConnected) {
+    const QString scenario = home_.filePath(QStringLiteral("not-connected.json"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray networks;
+    for (int i = 0; i < 6; ++i) {
+        networks += QStringLiteral(R"(%1{"ssid": "Flat %2", "bssid": "a4:2b:b0:11:52:%3",
+                                      "dbm": -%4, "frequencyMhz": 2437})")
+                        .arg(i == 0 ? "" : ",")
+                        .arg(i)
+                        .arg(i + 10)
+                        .arg(45 + 5 * i)
+                        .toUtf8();
+    }
+    file.write(R"({"format": 1, "adapters": [{"id": "sim:wlan0",
+        "timeline": {"end": "hold", "scans": [{"networks": [)" +
+               networks + "]}]}}]}");
+    file.close();
+    const ScopedEnvironment wifi("TOLVANE_WIFI", "simulated:" + scenario.toLocal8Bit());
+    StoreSeenStart();
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return ListFilled(); }, 30000));
+    Click(QStringLiteral("ButtonNetworks"));
+    ASSERT_TRUE(WaitUntil([this] { return Page().tabKind == "network"; }));
+
+    Click(QStringLiteral("appBarButtonFilter"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneShown(QStringLiteral("SplitViewFilters")); }));
+    uidriver::Settle(300);
+    const QString box = QStringLiteral("FilterOverlappingOnlyCheckBox");
+    const QRect boxArea = uidriver::SceneRect(Item(box)).toAlignedRect();
+    const QImage before = Window().grabWindow();
+    ClickRow(box);
+    uidriver::Settle(300);
+    EXPECT_EQ(Window().grabWindow().copy(boxArea), before.copy(boxArea))
+        << "the box took the click";
+    Click(QStringLiteral("appBarButtonCloseFilterPane"));
+    ASSERT_TRUE(WaitUntil([this] { return PaneGone(QStringLiteral("SplitViewFilters")); }));
+    uidriver::Settle(1500); // a few refreshes of the page loop
+
+    QQuickItem* count = Item(QStringLiteral("AvailableNetworksTextBlock"));
+    ASSERT_TRUE(IsShown(count));
+    QQuickItem* text = uidriver::FindControl(count, "QQuickText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString().toStdString(), "AVAILABLE NETWORKS (6)");
+    QQuickItem* list = Item(QStringLiteral("ListViewNetworksExcellent"));
+    const QImage after = Window().grabWindow();
+    EXPECT_GT(uidriver::Colours(after, uidriver::SceneRect(list).toAlignedRect()), 20)
+        << "the list is drawn empty";
+    EXPECT_FALSE(Page().networkData->filtersEnabled);
+    EXPECT_EQ(Page().ResetFilterButton->Visibility(), platform::Visibility::Collapsed);
+    after.save(
+        QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-overlapping-only-not-connected.png"));
+}
+
+} // namespace

@@ -236,4 +236,76 @@ TEST_F(PageFixture, FiltersSurviveARestartOnlyWhenRemembered) {
     EXPECT_TRUE(p.networkData->filterHighBand);
 }
 
+// "Only networks overlapping mine" applies only while a network is connected: a tick made or
+// remembered while none is never empties the list, and it comes back with the connection.
+struct OverlappingStep {
+    enum class Event { None, Tick, Connect, Disconnect } event;
+    bool applies; // the model filters by it, the list shows the filtered rows, Reset shows
+};
+struct OverlappingCase {
+    const char* name;
+    bool rememberedTick;
+    std::vector<OverlappingStep> steps;
+};
+class OverlappingOnlyTest : public PageFixture,
+                            public testing::WithParamInterface<OverlappingCase> {};
+
+TEST_P(OverlappingOnlyTest, AppliesOnlyWhileConnected) {
+    const OverlappingCase& c = GetParam();
+    Store(QStringLiteral("rememberFilters"), c.rememberedTick);
+    Store(QStringLiteral("filterOverlappingOnlyValue"), c.rememberedTick);
+    auto& p = MakePage();
+    const auto* fullList = p.ListViewNetworksExcellent->ItemsSource();
+    p.wiFiScan->report = Report(3);
+    // As start-up has it: the guarded handlers act from here on.
+    p.appSettingsInitialized = true;
+    p.SetFilterStandard(false);
+    bool connected = false;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const OverlappingStep& step = c.steps[i];
+        switch (step.event) {
+        case OverlappingStep::Event::None:
+            break;
+        case OverlappingStep::Event::Tick:
+            p.FilterOverlappingOnlyCheckBox->SetIsChecked(true);
+            break;
+        case OverlappingStep::Event::Connect:
+            connected = true;
+            p.UpdateConnectedTabIcon(true);
+            break;
+        case OverlappingStep::Event::Disconnect:
+            connected = false;
+            p.UpdateConnectedTabIcon(false);
+            break;
+        }
+        const std::string at = std::string(c.name) + ", step " + std::to_string(i);
+        EXPECT_EQ(p.FilterOverlappingOnlyCheckBox->IsEnabled(), connected) << at;
+        EXPECT_EQ(p.networkData->filterOverlappingOnly, step.applies) << at;
+        EXPECT_EQ(p.networkData->filtersEnabled, step.applies) << at;
+        EXPECT_EQ(p.ResetFilterButton->Visibility() == Visibility::Visible, step.applies) << at;
+        EXPECT_EQ(p.ListViewNetworksExcellent->ItemsSource() != fullList, step.applies) << at;
+    }
+}
+
+using Event = OverlappingStep::Event;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlappingOnlyTest,
+    testing::Values(
+        OverlappingCase{"TickedWhileNotConnected",
+                        false,
+                        {{Event::None, false}, {Event::Tick, false}, {Event::Connect, true}}},
+        OverlappingCase{"RememberedTickWhileNotConnected",
+                        true,
+                        {{Event::None, false}, {Event::Connect, true}}},
+        OverlappingCase{"ConnectionLostAndBack",
+                        false,
+                        {{Event::Connect, false},
+                         {Event::Tick, true},
+                         {Event::Disconnect, false},
+                         {Event::Connect, true}}},
+        OverlappingCase{"RememberedTickConnectedAtStart",
+                        true,
+                        {{Event::Connect, true}, {Event::Disconnect, false}}}),
+    [](const testing::TestParamInfo<OverlappingCase>& info) { return info.param.name; });
+
 } // namespace
