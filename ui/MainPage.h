@@ -898,6 +898,11 @@ public:
     void dispatcherTimer_Tick();
     // The tick's work; it may wait (bounded) for the connection cost before it refreshes.
     QCoro::Task<> TickAsync();
+    // The tick's steps that run without a pause.
+    void ShowConnectionErrorIndicator();
+    void ShowNetworkCount();
+    void HideIndicatorWhenServed();
+    void KeepRegionPaneOpen();
     // Says over the tabs that the building is simulated or that the Wi-Fi backend is away, or
     // hides the bar when neither is so.
     void UpdateBackendNotice();
@@ -1152,6 +1157,8 @@ private:
     // Read by the tick for the refresh it runs; a refresh that nobody read it for allows none.
     bool downloadPermission_ = false;
     bool tickRunning_ = false;
+    // The kind of the last failed tick, logged once until a tick succeeds again.
+    QString tickFailure_;
 
 public:
     // ==== End of the page life section ====

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/StringResources.h"
+#include "ui/Logging.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -74,10 +75,84 @@ void MainPage::dispatcherTimer_Tick() {
 QCoro::Task<> MainPage::TickAsync() {
     const std::weak_ptr<char> alive = life_;
     tickRunning_ = true;
-    IsKeyboardConnected();
-    IsGamepadConnected();
-    UpdateBackendNotice();
+    // A step that throws must not end the loop: the window would stop refreshing for good, and
+    // without a word. The step is named in the log, once per kind.
+    const char* step = "the input devices' check";
+    try {
+        IsKeyboardConnected();
+        IsGamepadConnected();
+        step = "the backend notice";
+        UpdateBackendNotice();
+        step = "the connection-error indicator";
+        ShowConnectionErrorIndicator();
 
+        const bool firstRun = appSettings->LastLocation().isEmpty();
+        const bool regionPaneWaiting =
+            SplitViewLocation->IsPaneOpen() && InitWifiAdapterProgressText->Text().isEmpty();
+        if (!regionPaneWaiting && !firstRun) {
+            step = "the adapter check";
+            InitWifiAdapterProgressText->SetText(wiFiScan->progressStatus);
+            if (wiFiScan->adaptersHaveChanged && changeAdapter) {
+                ChangeButtonSecondaryAdapter();
+            }
+            IsAdapterSettings();
+            if (!wiFiScan->hasFoundAdapter) {
+                SetTabAlignment();
+                PaceWhileWaiting();
+            } else {
+                if (bandChangedMarker) {
+                    bandChangedMarker = false;
+                    ChangeRatingItemsSource(false);
+                }
+                if (NewDataAvailable()) {
+                    step = "the refresh";
+                    if (!intervalSet) {
+                        timer->SetInterval(milliseconds{10 * delayInMsNormal});
+                        intervalSet = true;
+                    }
+                    updateUI = false;
+                    SetColors();
+                    // The web may be used only as the connection is now: a link that just turned
+                    // metered must not be looked up once more, nor the first refresh be refused.
+                    QCoro::Task<bool> permission = ReadDownloadPermission();
+                    const bool allowed = co_await std::move(permission);
+                    if (alive.expired()) {
+                        co_return;
+                    }
+                    downloadPermission_ = allowed;
+                    Refresh();
+                    downloadPermission_ = false;
+                }
+                step = "the status line";
+                ShowNetworkCount();
+                HideIndicatorWhenServed();
+                InitWifiAdapterProgressText->SetText(wiFiScan->progressStatus);
+            }
+        } else if (firstRun) {
+            step = "the first start's region pane";
+            KeepRegionPaneOpen();
+        }
+        step = "the progress overlay";
+        ShowProgressRing();
+        if (!tickFailure_.isEmpty()) {
+            platform::LogRecovered(lcUi(), tickFailure_);
+            tickFailure_.clear();
+        }
+    } catch (...) {
+        downloadPermission_ = false;
+        tickFailure_ = QStringLiteral("the page's tick failed in %1").arg(QLatin1String(step));
+        platform::LogFailure(lcUi(), QtWarningMsg, tickFailure_, platform::CurrentFailure());
+        // A step that fails at every tick must not spin the loop at its fastest pace.
+        PaceWhileWaiting();
+    }
+    if (alive.expired()) {
+        co_return;
+    }
+    tickRunning_ = false;
+    timer->Start();
+}
+
+void MainPage::ShowConnectionErrorIndicator() {
     if (wiFiScan->connectionErrorBssidCount) {
         GridAnalyzeNotConnectedNormal->SetVisibility(Visibility::Collapsed);
         GridAnalyzeNotConnectedError->SetVisibility(Visibility::Visible);
@@ -87,87 +162,48 @@ QCoro::Task<> MainPage::TickAsync() {
         GridIconAnalyzeConnectionError->SetVisibility(Visibility::Collapsed);
         GridAnalyzeNotConnectedNormal->SetVisibility(Visibility::Visible);
     }
+}
 
-    const bool firstRun = appSettings->LastLocation().isEmpty();
-    const bool regionPaneWaiting =
-        SplitViewLocation->IsPaneOpen() && InitWifiAdapterProgressText->Text().isEmpty();
-    if (!regionPaneWaiting && !firstRun) {
-        InitWifiAdapterProgressText->SetText(wiFiScan->progressStatus);
-        if (wiFiScan->adaptersHaveChanged && changeAdapter) {
-            ChangeButtonSecondaryAdapter();
-        }
-        IsAdapterSettings();
-        if (!wiFiScan->hasFoundAdapter) {
-            SetTabAlignment();
-            PaceWhileWaiting();
-        } else {
-            if (bandChangedMarker) {
-                bandChangedMarker = false;
-                ChangeRatingItemsSource(false);
-            }
-            if (NewDataAvailable()) {
-                if (!intervalSet) {
-                    timer->SetInterval(milliseconds{10 * delayInMsNormal});
-                    intervalSet = true;
-                }
-                updateUI = false;
-                SetColors();
-                // The web may be used only as the connection is now: a link that just turned
-                // metered must not be looked up once more, nor the first refresh be refused.
-                QCoro::Task<bool> permission = ReadDownloadPermission();
-                const bool allowed = co_await std::move(permission);
-                if (alive.expired()) {
-                    co_return;
-                }
-                downloadPermission_ = allowed;
-                Refresh();
-                downloadPermission_ = false;
-            }
-
-            const std::int32_t count = networkData->countOfNetworkExcellentList;
-            if (count > 0) {
-                AvailableNetworksTextBlock->SetText(
-                    QLocale().toUpper(
-                        GetStringFromResource(QStringLiteral("NetworkListAvailableNetworks"))) +
-                    QStringLiteral(" (") + networkData->Numbers().Whole(count) +
-                    QStringLiteral(")"));
-            } else {
-                AvailableNetworksTextBlock->SetText(QLocale().toUpper(
-                    GetStringFromResource(QStringLiteral("NetworkListNoNetworksFound"))));
-            }
-
-            const bool requestsPending =
-                networkData->markForManualSort || networkData->markForColorChange ||
-                networkData->markForSimpleEncryptionChange ||
-                networkData->markForDisableManufacturer || networkData->markForFilterHasChanged ||
-                networkData->markForFiltersUpdatedInCollection || filtersAppliedOnRefresh;
-            if (statusBarProgressIndicatorOn && !requestsPending &&
-                lastStatusBarActivation.msecsTo(platform_.scheduler->Now()) >
-                    kStatusIndicatorMinimumMs) {
-                StatusBarProgressIndicatorOff();
-                statusBarProgressIndicatorOn = false;
-            }
-            InitWifiAdapterProgressText->SetText(wiFiScan->progressStatus);
-        }
-    } else if (firstRun) {
-        // Until a region is chosen the region pane stays open, its close button disabled, and
-        // nothing is refreshed.
-        appBarButtonCloseRegionPane->SetIsEnabled(false);
-        AppBarDisableFix_CloseRegionPane(appBarButtonCloseRegionPane->IsEnabled());
-        SetTabAlignment();
-        if (!SplitViewLocation->IsPaneOpen()) {
-            CloseAllPanes(QStringLiteral("location"));
-            SplitViewLocation->SetIsPaneOpen(true);
-            HideAppButtons();
-            appBarButtonCloseRegionPane->SetVisibility(Visibility::Visible);
-            SetStatusBarColor(true);
-        }
-        PaceWhileWaiting();
+void MainPage::ShowNetworkCount() {
+    const std::int32_t count = networkData->countOfNetworkExcellentList;
+    if (count > 0) {
+        AvailableNetworksTextBlock->SetText(
+            QLocale().toUpper(
+                GetStringFromResource(QStringLiteral("NetworkListAvailableNetworks"))) +
+            QStringLiteral(" (") + networkData->Numbers().Whole(count) + QStringLiteral(")"));
+    } else {
+        AvailableNetworksTextBlock->SetText(
+            QLocale().toUpper(GetStringFromResource(QStringLiteral("NetworkListNoNetworksFound"))));
     }
+}
 
-    ShowProgressRing();
-    tickRunning_ = false;
-    timer->Start();
+void MainPage::HideIndicatorWhenServed() {
+    const bool requestsPending =
+        networkData->markForManualSort || networkData->markForColorChange ||
+        networkData->markForSimpleEncryptionChange || networkData->markForDisableManufacturer ||
+        networkData->markForFilterHasChanged || networkData->markForFiltersUpdatedInCollection ||
+        filtersAppliedOnRefresh;
+    if (statusBarProgressIndicatorOn && !requestsPending &&
+        lastStatusBarActivation.msecsTo(platform_.scheduler->Now()) > kStatusIndicatorMinimumMs) {
+        StatusBarProgressIndicatorOff();
+        statusBarProgressIndicatorOn = false;
+    }
+}
+
+void MainPage::KeepRegionPaneOpen() {
+    // Until a region is chosen the region pane stays open, its close button disabled, and
+    // nothing is refreshed.
+    appBarButtonCloseRegionPane->SetIsEnabled(false);
+    AppBarDisableFix_CloseRegionPane(appBarButtonCloseRegionPane->IsEnabled());
+    SetTabAlignment();
+    if (!SplitViewLocation->IsPaneOpen()) {
+        CloseAllPanes(QStringLiteral("location"));
+        SplitViewLocation->SetIsPaneOpen(true);
+        HideAppButtons();
+        appBarButtonCloseRegionPane->SetVisibility(Visibility::Visible);
+        SetStatusBarColor(true);
+    }
+    PaceWhileWaiting();
 }
 
 void MainPage::PaceWhileWaiting() {

@@ -4,6 +4,7 @@
 #include "platform/KeyboardCapabilities.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace fakes {
 
@@ -19,9 +20,17 @@ public:
 
 class FakeKeyboardCapabilities final : public platform::KeyboardCapabilities {
 public:
-    bool KeyboardPresent() const override { return present; }
+    bool KeyboardPresent() const override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("the keyboard list could not be read");
+        }
+        return present;
+    }
 
     bool present = true;
+    // How many of the next questions fail.
+    mutable int failures = 0;
 };
 
 } // namespace fakes

@@ -1,6 +1,9 @@
 #include "PageTestPlatform.h"
 
+#include "fakes/LogCapture.h"
+
 #include <QSignalSpy>
+#include <stdexcept>
 
 namespace {
 
@@ -284,5 +287,73 @@ TEST_F(PageFixture, TheChannelGraphIsNotDrawnWhileAMergeRuns) {
     p.Refresh();
     EXPECT_EQ(drawings.count(), 1) << "drawn once it is done";
 }
+
+// Texts as the app has them, but one key's lookup fails as often as a test says.
+class FailingStrings final : public platform::StringResources {
+public:
+    FailingStrings(std::shared_ptr<platform::StringResources> inner, QString key)
+        : inner_(std::move(inner)), key_(std::move(key)) {}
+    QString GetString(const QString& key) const override {
+        if (key == key_ && failures > 0) {
+            --failures;
+            throw std::runtime_error("the text could not be looked up");
+        }
+        return inner_->GetString(key);
+    }
+    mutable int failures = 0;
+
+private:
+    std::shared_ptr<platform::StringResources> inner_;
+    QString key_;
+};
+
+// A step of the tick that throws, before the refresh or after it, is logged with its step; the
+// loop goes on and the next tick refreshes.
+struct TickFailureCase {
+    const char* name;
+    bool afterTheRefresh;
+    const char* step;
+};
+class TickFailureTest : public PageFixture, public testing::WithParamInterface<TickFailureCase> {};
+
+TEST_P(TickFailureTest, IsLoggedOnceAndTheNextTickRefreshes) {
+    const TickFailureCase& c = GetParam();
+    const auto strings = std::make_shared<FailingStrings>(
+        platform.strings, QStringLiteral("NetworkListAvailableNetworks"));
+    platform.strings = strings;
+    auto& p = MakePage();
+    p.SetFilterStandard(false);
+    Settle();
+    fakes::LogCapture log;
+    ScanFinished(Report(7));
+    if (c.afterTheRefresh) {
+        strings->failures = 2;
+    } else {
+        keyboard->failures = 2;
+    }
+    for (int i = 0; i < 2; ++i) {
+        p.dispatcherTimer_Tick();
+        Settle();
+        EXPECT_TRUE(p.timer->IsEnabled()) << "the loop stopped";
+    }
+    const QStringList lines = log.Of(QStringLiteral("tolvane.ui"), QLatin1String(c.step));
+    EXPECT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.Of(QStringLiteral("tolvane.ui"), QStringLiteral("failed")).size(), 1);
+    EXPECT_GE(p.timer->Interval(), milliseconds{p.delayInMsNormal}) << "a failing loop spins";
+
+    for (int i = 0; i < 4; ++i) {
+        p.wiFiScan->hasChanged = true;
+        p.dispatcherTimer_Tick();
+        Settle();
+    }
+    EXPECT_EQ(p.networkData->countOfNetworkExcellentList, 7);
+    EXPECT_EQ(p.AvailableNetworksTextBlock->Text().toStdString(), "AVAILABLE NETWORKS (7)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TickFailureTest,
+    testing::Values(TickFailureCase{"InputDevices", false, "the input devices' check"},
+                    TickFailureCase{"StatusLine", true, "the status line"}),
+    [](const testing::TestParamInfo<TickFailureCase>& info) { return info.param.name; });
 
 } // namespace
