@@ -128,7 +128,7 @@ void MainPage::SetColors() {
         systemAccentColor_ = controlsAccent;
         emit SystemAccentColorChanged();
     }
-    // The title strip follows the scheme's primary colour, once it is chosen.
+    // The (collapsed) title strip follows the scheme's primary colour, once it is chosen.
     SetStatusBarColor(false);
 
     const bool accentRadioChecked = radioButtonAccentColorTheme->IsChecked();
@@ -194,8 +194,9 @@ void MainPage::SetColors() {
 }
 
 void MainPage::SetStatusBarColor(bool paneIsShown) {
-    // The desktop's window manager draws the title bar; the page's own title strip takes the
-    // colour while a pane is open.
+    // The desktop's window manager draws the title bar, so the page's own title strip stays
+    // collapsed and this colour never reaches the screen; it is kept so that the strip reads as
+    // the page's other colours do should a layout ever show it.
     const Color col = ColorScheme::StatusBarColor(ResourceColor(QStringLiteral("PrimaryColor")),
                                                   IsDark(platform_), paneIsShown);
     TabsTitleGrid->SetBackground(MakeBrush(paneIsShown ? col : kTransparent));

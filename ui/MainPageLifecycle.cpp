@@ -251,6 +251,8 @@ void MainPage::OnNavigatedTo() {
     neighbours(OpenFaqWebsiteHyperlink, OpenTutorialsWebsiteHyperlink, RateButton);
     // No phone status bar, no title-bar colours of the app's own, no acrylic: the desktop's
     // window manager draws the frame, and the markup holds the plain backgrounds.
+    // The command bar keeps its dynamic overflow: without it, the commands that do not fit a
+    // narrow window would be cut off, while its "…" menu keeps every one of them in reach.
 
     // Menu items carry icons here; the video channel's is in the same icon font as the rest.
     LearnTabMenuFlyoutItemTutorials->SetIcon(

@@ -32,7 +32,8 @@ public:
 
     // The echo service's reply.
     QCoro::Task<platform::HttpResult> GetPublicIpAsync() const;
-    // The public address in its standard text form, or "" when there is no valid one.
+    // The public address as the service sent it (checked to be exactly one address), or "" when
+    // there is no valid one.
     QCoro::Task<QString> ParsePublicIp() const;
 
     // The vendor service's reply for bssid. Nothing is sent unless bssid is six hex octets.

@@ -398,7 +398,9 @@ QCoro::Task<int> WiFiScan::GetActiveAdaptersCount() {
             co_return 0;
         }
         const auto radios = platform_.radios;
-        if (co_await radios->RequestAccessAsync() == platform::RadioAccessStatus::Allowed) {
+        QCoro::Task<platform::RadioAccessStatus> request = radios->RequestAccessAsync();
+        const platform::RadioAccessStatus access = co_await std::move(request);
+        if (access == platform::RadioAccessStatus::Allowed) {
             const std::vector<std::shared_ptr<platform::Radio>> all =
                 co_await radios->GetRadiosAsync();
             for (const auto& radio : all) {

@@ -335,7 +335,11 @@ QCoro::Task<bool> WiFiScan::Launch(const QString& uri) {
 QCoro::Task<> WiFiScan::TurnWiFiOn() {
     const std::weak_ptr<char> life = life_;
     const auto radios = platform_.radios;
-    if (!radios || co_await radios->RequestAccessAsync() != platform::RadioAccessStatus::Allowed) {
+    if (!radios) {
+        co_return;
+    }
+    QCoro::Task<platform::RadioAccessStatus> request = radios->RequestAccessAsync();
+    if (co_await std::move(request) != platform::RadioAccessStatus::Allowed) {
         co_return;
     }
     if (life.expired()) {

@@ -247,7 +247,8 @@ QCoro::Task<RadioAccessStatus> RfkillRadios::Switch(QString id, RadioState state
         }
         if (info->kind == RadioKind::WiFi && options_.enableWireless) {
             try {
-                if (co_await options_.enableWireless()) {
+                QCoro::Task<bool> enabling = options_.enableWireless();
+                if (co_await std::move(enabling)) {
                     co_return RadioAccessStatus::Allowed;
                 }
             } catch (const std::exception&) {
