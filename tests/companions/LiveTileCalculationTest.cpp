@@ -27,6 +27,35 @@ void RunRefresh(TileRefreshRig& rig, bool trigger, bool suspending, QString addr
     ASSERT_TRUE(rig.Drive(task));
 }
 
+// The platform's adapters, with every lookup by id counted and timed.
+class CountingAdapters final : public platform::WiFiAdapters {
+public:
+    CountingAdapters(std::shared_ptr<platform::WiFiAdapters> inner,
+                     std::shared_ptr<platform::Scheduler> scheduler)
+        : inner_(std::move(inner)), scheduler_(std::move(scheduler)) {}
+    QCoro::Task<platform::WiFiAccessStatus> RequestAccessAsync() override {
+        return inner_->RequestAccessAsync();
+    }
+    QCoro::Task<std::vector<platform::DeviceInformation>> FindAllAsync() override {
+        return inner_->FindAllAsync();
+    }
+    QCoro::Task<std::shared_ptr<platform::WiFiAdapter>> FromIdAsync(QString deviceId) override {
+        lookups.push_back(scheduler_->Now());
+        return inner_->FromIdAsync(std::move(deviceId));
+    }
+    std::vector<QDateTime> lookups;
+
+private:
+    std::shared_ptr<platform::WiFiAdapters> inner_;
+    std::shared_ptr<platform::Scheduler> scheduler_;
+};
+
+std::shared_ptr<CountingAdapters> CountLookups(TileRefreshRig& rig) {
+    auto counting = std::make_shared<CountingAdapters>(rig.platform.wifiAdapters, rig.scheduler);
+    rig.platform.wifiAdapters = counting;
+    return counting;
+}
+
 } // namespace
 
 TEST(LiveTileRefresh, AFullRefreshBuildsTheTileFromTheConnection) {
@@ -84,7 +113,9 @@ TEST(LiveTileRefresh, Gates) {
         // Within a minute, no trigger, no address: nothing is even looked at.
         TileRefreshRig rig;
         rig.Settings().SetLastLiveTileRefreshed(rig.scheduler->Now().addSecs(-30));
+        const std::shared_ptr<CountingAdapters> adapters = CountLookups(rig);
         RunRefresh(rig, false, false);
+        EXPECT_TRUE(adapters->lookups.empty());
         EXPECT_TRUE(rig.tile->sent.empty());
         EXPECT_TRUE(rig.http->requests.empty());
     }
@@ -93,7 +124,9 @@ TEST(LiveTileRefresh, Gates) {
         TileRefreshRig rig;
         const QDateTime stamp = rig.scheduler->Now().addSecs(-30);
         rig.Settings().SetLastLiveTileRefreshed(stamp);
+        const std::shared_ptr<CountingAdapters> adapters = CountLookups(rig);
         RunRefresh(rig, true, false);
+        EXPECT_EQ(adapters->lookups.size(), 1u) << "the trigger passes the first gate";
         EXPECT_TRUE(rig.tile->sent.empty());
         EXPECT_EQ(rig.Settings().LastLiveTileRefreshed(), stamp);
     }
@@ -131,39 +164,6 @@ TEST(LiveTileRefresh, Gates) {
                                           QStringLiteral("<LiveTileNoInternetAccess>")));
     }
 }
-
-namespace {
-
-// The platform's adapters, with every lookup by id counted and timed.
-class CountingAdapters final : public platform::WiFiAdapters {
-public:
-    CountingAdapters(std::shared_ptr<platform::WiFiAdapters> inner,
-                     std::shared_ptr<platform::Scheduler> scheduler)
-        : inner_(std::move(inner)), scheduler_(std::move(scheduler)) {}
-    QCoro::Task<platform::WiFiAccessStatus> RequestAccessAsync() override {
-        return inner_->RequestAccessAsync();
-    }
-    QCoro::Task<std::vector<platform::DeviceInformation>> FindAllAsync() override {
-        return inner_->FindAllAsync();
-    }
-    QCoro::Task<std::shared_ptr<platform::WiFiAdapter>> FromIdAsync(QString deviceId) override {
-        lookups.push_back(scheduler_->Now());
-        return inner_->FromIdAsync(std::move(deviceId));
-    }
-    std::vector<QDateTime> lookups;
-
-private:
-    std::shared_ptr<platform::WiFiAdapters> inner_;
-    std::shared_ptr<platform::Scheduler> scheduler_;
-};
-
-std::shared_ptr<CountingAdapters> CountLookups(TileRefreshRig& rig) {
-    auto counting = std::make_shared<CountingAdapters>(rig.platform.wifiAdapters, rig.scheduler);
-    rig.platform.wifiAdapters = counting;
-    return counting;
-}
-
-} // namespace
 
 TEST(LiveTileRefresh, AnAdapterThatNeverOpensIsTriedSevenTimesThenReported) {
     TileRefreshRig rig(tiletest::Scenario(), QStringLiteral("sim:gone"));

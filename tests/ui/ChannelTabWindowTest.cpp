@@ -372,6 +372,88 @@ TEST(ChannelTabLabelTest, At800PixelsTheFiveGigahertzNumbersStandApart) {
     }
 }
 
+// The text a text block's renderer draws.
+QString DrawnText(QQuickItem* renderer) {
+    QQuickItem* text = uidriver::FindControl(renderer, "QQuickText");
+    return text != nullptr ? text->property("text").toString() : QString();
+}
+
+// How far the most distant pixel of an area of the image lies from the area's corner pixel
+// (its background), summed over red, green and blue: a glyph drawn dimmed stands out less.
+int Ink(const QImage& image, QRect area) {
+    area &= image.rect();
+    if (area.isEmpty()) {
+        return 0;
+    }
+    const QColor background = image.pixelColor(area.topLeft());
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = std::max(ink, std::abs(c.red() - background.red()) +
+                                    std::abs(c.green() - background.green()) +
+                                    std::abs(c.blue() - background.blue()));
+        }
+    }
+    return ink;
+}
+
+// Connected on 5 GHz while 2.4 GHz is shown, the rating pane says its rating is not available
+// for this band: the header reads so, the pane's button is drawn dimmed and a click on it opens
+// nothing. Showing 5 GHz by the band button makes the rating available again.
+TEST(ChannelTabInputTest, OnTheOtherBandTheRatingIsNotAvailable) {
+    ChannelTabWindow window({{QStringLiteral("frequencyIsLowBand"), true}});
+    Tolvane::MainPage& page = window.Page();
+    QQuickView& view = window.View();
+    ASSERT_FALSE(page.networkData->connectedItem->IsLowBand()) << "the building's connection";
+    const QString notAvailable =
+        page.GetStringFromResource(QStringLiteral("ChannelPaneRatingNotAvailableHeader")).toUpper();
+    const QString recommend =
+        page.GetStringFromResource(QStringLiteral("ChannelPaneRecommendHeader")).toUpper();
+    ASSERT_TRUE(window.ClickChannelTab());
+    ASSERT_TRUE(WaitUntil([&] { return page.RatingRecommend->Text() == notAvailable; }));
+    Settle(600);
+
+    QQuickItem* header = FindItem(view, QStringLiteral("RatingRecommend"));
+    QQuickItem* notice =
+        FindItem(view, QStringLiteral("TextBlockRatingRecommendNotConnectedToThisBand"));
+    QQuickItem* glyph = FindItem(view, QStringLiteral("paneButtonTextBlock"));
+    ASSERT_TRUE(header != nullptr && notice != nullptr && glyph != nullptr);
+    EXPECT_EQ(DrawnText(header), notAvailable);
+    EXPECT_TRUE(uidriver::IsShown(notice));
+    const QImage dimmed = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(dimmed.isNull());
+    EXPECT_TRUE(dimmed.save(QDir(QStringLiteral(TOLVANE_SCREENSHOT_DIR))
+                                .filePath(QStringLiteral("channel-rating-other-band.png"))));
+    const qreal ratio = dimmed.width() / static_cast<qreal>(view.width());
+    const auto inPixels = [ratio](QRectF r) {
+        return QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect();
+    };
+    EXPECT_GT(uidriver::Colours(dimmed, inPixels(uidriver::SceneRect(header))), 2)
+        << "the header is not drawn";
+    const int dimmedInk = Ink(dimmed, inPixels(uidriver::SceneRect(glyph)));
+
+    const double collapsed = page.GridChannelPane->Height();
+    Click(view, FindItem(view, QStringLiteral("_paneButtonBorder")));
+    Settle(400);
+    EXPECT_FALSE(page.paneIsOpen) << "the pane opened for a rating that is not available";
+    EXPECT_DOUBLE_EQ(page.GridChannelPane->Height(), collapsed);
+
+    QQuickItem* band = FindItem(view, QStringLiteral("appBarButtonBand"));
+    ASSERT_NE(band, nullptr);
+    Click(view, uidriver::FindControl(band, "ToolButton"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return page.RatingRecommend->Text() == recommend &&
+               page.GridChannelPaneInner->IsHitTestVisible();
+    }));
+    Settle(600);
+    const QImage available = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(DrawnText(header), recommend);
+    EXPECT_FALSE(uidriver::IsShown(notice));
+    EXPECT_GT(Ink(available, inPixels(uidriver::SceneRect(glyph))), 2 * dimmedInk)
+        << "the button is drawn as dim as before";
+}
+
 // A user clicks the channel tab, switches the graph between curves and lines over time, then
 // clicks the rating pane's button: the pane opens over the graph with the rating of every
 // channel, a second click closes it again, and its minimise label turns it into a strip.

@@ -191,6 +191,10 @@ TEST_F(DashboardFixture, SwitchesBetweenTheConnectedAndTheNotConnectedView) {
     const bool newerSystem = Tolvane::AppData::isWindowsVersion14393OrGreater;
     Tolvane::AppData::isWindowsVersion14393OrGreater = true;
     page->Window().ReportSize(1400, 700);
+    // Both of the button's looks share one colour; a foreground that is neither shows whether
+    // each half gave the button its look.
+    const platform::Brush stale = platform::MakeBrush(platform::Color{0xFF, 0x12, 0x34, 0x56});
+    p.appBarButtonBuzzer->SetForeground(stale);
     p.NetworkDetailUpdater(false);
     EXPECT_EQ(p.GridAnalyze->Visibility(), Visibility::Visible);
     EXPECT_EQ(p.GridAnalyzeNotConnected->Visibility(), Visibility::Collapsed);
@@ -206,6 +210,7 @@ TEST_F(DashboardFixture, SwitchesBetweenTheConnectedAndTheNotConnectedView) {
     EXPECT_EQ(p.TextblockIconAnalyze->Text(), QString(QChar(0xE602)));
 
     Disconnect();
+    p.appBarButtonBuzzer->SetForeground(stale);
     p.NetworkDetailUpdater(false);
     EXPECT_EQ(p.GridAnalyze->Visibility(), Visibility::Collapsed);
     EXPECT_EQ(p.GridAnalyzeNotConnected->Visibility(), Visibility::Visible);

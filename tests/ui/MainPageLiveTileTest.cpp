@@ -1,12 +1,15 @@
 #include "PageTestPlatform.h"
 
 #include "companions/LiveTileTasks.h"
+#include "companions/LiveTileTestSupport.h"
 #include "companions/PlaySound.h"
 #include "fakes/FakeLiveTile.h"
 #include "platform/WiFiBackend.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
+#include <optional>
 
 namespace {
 
@@ -219,6 +222,131 @@ TEST_F(LiveTilePage, TheAdapterPromptWaitsTwoSecondsAndNeedsAKnownAdapter) {
     EXPECT_FALSE(page.wiFiScan->initAdapterAtFirstStartMoreThanOne);
     EXPECT_TRUE(page.AdapterComboBox->IsDropDownOpen());
     EXPECT_EQ(dialogs->ShownCount(), 1u);
+}
+
+// A page with the tile on over one simulated adapter connected to "home", whose vendor and
+// public address the web would answer differently from what the page already shows.
+struct SuspendingTilePage : LiveTilePage {
+    std::shared_ptr<fakes::FakeHttp> http = std::make_shared<fakes::FakeHttp>();
+    std::shared_ptr<platform::simulated::SimulatedWorld> world;
+
+    SuspendingTilePage() {
+        world = platform::simulated::SimulatedWorld::Create(
+            scheduler,
+            platform::simulated::ParseScanScenario(tiletest::Scenario(), QStringLiteral("test")));
+        world->InstallInto(platform);
+        platform.http = http;
+        http->Reply(QStringLiteral("/api/A4:2B:B0:11:52:7E"),
+                    QStringLiteral(R"({"result":{"company":"Maker","country":"DE"}})"));
+        http->Reply(QStringLiteral("/"), QStringLiteral("2001:db8:85a3:0:0:8a2e:370:7334"));
+        Store(QStringLiteral("useAdapterId"), QStringLiteral("sim:wlan0"));
+    }
+
+    struct Suspension {
+        std::optional<bool> completed; // what the suspension's wait for its deferrals gave
+        std::size_t tilesWhenCompleted = 0;
+        QDateTime refreshedWhenCompleted; // the tile's stored refresh time by then
+    };
+
+    // Suspends the app and runs virtual time (and the event loop, for the worker step that
+    // reads the addresses) until the suspension is over; a busy machine gets 20 s of real time.
+    Suspension Suspend() {
+        Suspension result;
+        [](const platform::Platform& platform, fakes::FakeTileUpdater& tile,
+           Suspension& out) -> QCoro::Task<> {
+            out.completed =
+                co_await platform.suspension->SuspendAsync(platform::milliseconds{60000});
+            out.tilesWhenCompleted = tile.sent.size();
+            out.refreshedWhenCompleted = Tolvane::AppSettings(platform).LastLiveTileRefreshed();
+        }(platform, *tile, result);
+        QDeadlineTimer deadline(20000);
+        while (!result.completed && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            scheduler->AdvanceBy(platform::milliseconds{10});
+            QThread::usleep(500);
+        }
+        return result;
+    }
+};
+
+struct SuspendingCase {
+    const char* name;
+    const char* publicIp; // null: not known yet
+    const char* company;  // null: no vendor known
+    const char* country;
+    bool connected;
+    bool handed; // the page hands its texts over; otherwise the refresh looks them up
+    const char* addressLine;
+    const char* vendorLine;
+};
+
+class SuspendingTileTest : public SuspendingTilePage,
+                           public testing::WithParamInterface<SuspendingCase> {};
+
+// Suspending with the tile on refreshes it with the texts the page shows, shortened for the
+// tile, and the suspension waits for that refresh.
+TEST_P(SuspendingTileTest, HandsWhatThePageShowsToTheTile) {
+    const SuspendingCase& c = GetParam();
+    auto& page = TilePage(true);
+    const auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+    auto row = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    if (c.connected) {
+        row->SetBssid(QStringLiteral("A4:2B:B0:11:52:7E"));
+    }
+    row->SetCompany(text(c.company));
+    row->SetCountry(text(c.country));
+    page.networkData->connectedItem = row;
+    page.networkData->publicIpAddress = text(c.publicIp);
+
+    const Suspension suspension = Suspend();
+    EXPECT_EQ(suspension.completed, std::optional<bool>(true));
+    ASSERT_EQ(suspension.tilesWhenCompleted, 1u) << "completed before the tile was refreshed";
+    const QString xml = tile->sent.back().Content;
+    EXPECT_TRUE(xml.contains(QString::fromUtf8(c.addressLine))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QString::fromUtf8(c.vendorLine))) << xml.toStdString();
+    EXPECT_EQ(http->CountOf(QStringLiteral("/api/A4:2B:B0:11:52:7E")), c.handed ? 0 : 1);
+    EXPECT_EQ(http->CountOf(QStringLiteral("/")), c.handed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuspendingTileTest,
+    testing::Values(SuspendingCase{"CompanyAndCountry", "2001:db8:1:2:3:4:5:6", "Row Maker", "FI",
+                                   true, true, ">\u2026:3:4:5:6<",
+                                   ">A4:2B:B0:11:52:7E (Row Maker, FI)<"},
+                    SuspendingCase{"CompanyWithEmptyCountry", "2001:db8:1:2:3:4:5:6", "Row Maker",
+                                   "", true, true, ">\u2026:3:4:5:6<",
+                                   ">A4:2B:B0:11:52:7E (Row Maker)<"},
+                    SuspendingCase{"Ipv4AddressWhole", "198.51.100.4", "Row Maker", "FI", true,
+                                   true, ">198.51.100.4<", "(Row Maker, FI)<"},
+                    SuspendingCase{"NoVendor", "2001:db8:1:2:3:4:5:6", nullptr, nullptr, true,
+                                   false, ">\u2026:0:8a2e:370:7334<", "(Maker, DE)<"},
+                    SuspendingCase{"NoCountry", "2001:db8:1:2:3:4:5:6", "Row Maker", nullptr, true,
+                                   false, ">\u2026:0:8a2e:370:7334<", "(Maker, DE)<"},
+                    SuspendingCase{"NoAddress", nullptr, "Row Maker", "FI", true, false,
+                                   ">\u2026:0:8a2e:370:7334<", "(Maker, DE)<"},
+                    SuspendingCase{"NotConnected", "2001:db8:1:2:3:4:5:6", "Row Maker", "FI", false,
+                                   false, ">\u2026:0:8a2e:370:7334<", "(Maker, DE)<"}),
+    [](const testing::TestParamInfo<SuspendingCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A tile that cannot be written fails the refresh; the suspension still ends once it is over.
+TEST_F(SuspendingTilePage, ASuspensionEndsAfterATileRefreshThatFails) {
+    auto& page = TilePage(true);
+    auto row = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    row->SetBssid(QStringLiteral("A4:2B:B0:11:52:7E"));
+    row->SetCompany(QStringLiteral("Row Maker"));
+    row->SetCountry(QStringLiteral("FI"));
+    page.networkData->connectedItem = row;
+    page.networkData->publicIpAddress = QStringLiteral("2001:db8:1:2:3:4:5:6");
+    tile->fail = true;
+    const QDateTime start = scheduler->Now();
+    page.appSettings->SetLastLiveTileRefreshed(start.addSecs(-3600));
+
+    const Suspension suspension = Suspend();
+    EXPECT_EQ(suspension.completed, std::optional<bool>(true));
+    EXPECT_TRUE(tile->sent.empty());
+    EXPECT_GE(suspension.refreshedWhenCompleted, start) << "completed before the refresh ran";
 }
 
 TEST_F(LiveTilePage, TheRefreshStopsTheBuzzerOutsideTheAnalyzeTab) {

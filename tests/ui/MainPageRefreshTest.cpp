@@ -3,6 +3,7 @@
 #include "fakes/LogCapture.h"
 
 #include <QSignalSpy>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -250,6 +251,155 @@ TEST_F(PageFixture, ConnectionErrorShowsTheErrorGridAndTabIcon) {
     EXPECT_EQ(p.GridAnalyzeNotConnectedNormal->Visibility(), Visibility::Visible);
 }
 
+// The rating pane's header on the channel tab: a rating needs the connected network on the
+// shown band, so connected elsewhere or not at all, the header says it is not available, the
+// pane's button dims, an open pane collapses and the pane takes no pointer input.
+enum class Band { None, Low, High };
+
+struct RatingHeaderCase {
+    const char* name;
+    Band connected; // None: connected on the shown band first, then the connection is lost
+    bool showLow;
+    bool paneOpen;
+    const char* region;
+    bool available;
+    Visibility notConnected;
+    Visibility notThisBand;
+    std::optional<Visibility> ratingGrid; // unchanged by a lost connection
+};
+
+class RatingHeaderTest : public PageFixture, public testing::WithParamInterface<RatingHeaderCase> {
+protected:
+    static std::shared_ptr<Connectivity::WiFi::NetworkItem> Row(bool lowBand) {
+        auto row = std::make_shared<Connectivity::WiFi::NetworkItem>();
+        row->SetBssid(QStringLiteral("02:00:00:00:00:00"));
+        row->SetIsLowBand(lowBand);
+        return row;
+    }
+};
+
+TEST_P(RatingHeaderTest, FollowsTheConnectedBand) {
+    const RatingHeaderCase& c = GetParam();
+    Store(QStringLiteral("frequencyIsLowBand"), c.showLow);
+    auto& p = MakePage(QString::fromLatin1(c.region));
+    p.tabKind = QStringLiteral("channel");
+    p.wiFiScan->report = Report(0);
+    const QString recommend = p.GetStringFromResource(QStringLiteral("ChannelPaneRecommendHeader"));
+    const QString notAvailable =
+        p.GetStringFromResource(QStringLiteral("ChannelPaneRatingNotAvailableHeader"));
+    ASSERT_FALSE(recommend.isEmpty());
+    ASSERT_NE(recommend, notAvailable);
+    platform::ui::TappedRoutedEventArgs tap;
+
+    if (c.connected == Band::None) {
+        p.networkData->connectedItem = Row(c.showLow);
+        p.Refresh();
+        ASSERT_EQ(p.RatingRecommend->Text(), recommend.toUpper());
+        if (c.paneOpen) {
+            p.Border_Tapped(nullptr, tap);
+        }
+        p.networkData->connectedItem = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    } else {
+        if (c.paneOpen) {
+            p.Border_Tapped(nullptr, tap);
+        }
+        p.networkData->connectedItem = Row(c.connected == Band::Low);
+    }
+    ASSERT_EQ(p.paneIsOpen, c.paneOpen);
+    p.Refresh();
+
+    EXPECT_EQ(p.RatingRecommend->Text(), (c.available ? recommend : notAvailable).toUpper());
+    EXPECT_DOUBLE_EQ(p.paneButtonTextBlock->Opacity(), c.available ? 1.0 : 0.2);
+    EXPECT_EQ(p.GridChannelPaneInner->IsHitTestVisible(), c.available);
+    EXPECT_EQ(p.paneIsOpen, c.paneOpen && c.available);
+    if (c.paneOpen && !c.available) {
+        // Collapsed as a tap on its button collapses it.
+        EXPECT_EQ(p.paneButtonTextBlock->Text(), QString(QChar(0xE010)));
+        EXPECT_FALSE(p.testSV->IsHitTestVisible());
+    }
+    EXPECT_EQ(p.TextBlockRatingRecommendNotConnected->Visibility(), c.notConnected);
+    EXPECT_EQ(p.TextBlockRatingRecommendNotConnectedToThisBand->Visibility(), c.notThisBand);
+    if (c.ratingGrid) {
+        EXPECT_EQ(p.RatingRecommendGrid->Visibility(), *c.ratingGrid);
+    }
+    EXPECT_EQ(p.lastConnectionStatus, c.connected != Band::None);
+}
+
+constexpr Visibility kShown = Visibility::Visible;
+constexpr Visibility kHidden = Visibility::Collapsed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RatingHeaderTest,
+    testing::Values(
+        RatingHeaderCase{"OnTheShownLowBand", Band::Low, true, false, "EU", true, kHidden, kHidden,
+                         kShown},
+        RatingHeaderCase{"OnTheShownLowBandPaneStaysOpen", Band::Low, true, true, "EU", true,
+                         kHidden, kHidden, kShown},
+        RatingHeaderCase{"OnLowWhileHighIsShown", Band::Low, false, true, "EU", false, kHidden,
+                         kShown, kShown},
+        RatingHeaderCase{"OnHighWhileLowIsShown", Band::High, true, false, "EU", false, kHidden,
+                         kShown, kShown},
+        RatingHeaderCase{"OnTheShownHighBand", Band::High, false, true, "EU", true, kHidden,
+                         kHidden, kShown},
+        // Every 5 GHz channel of region "All" cannot be recommended: no recommendation list.
+        RatingHeaderCase{"OnTheShownHighBandOfAll", Band::High, false, false, "All", true, kHidden,
+                         kHidden, kHidden},
+        RatingHeaderCase{"OnLowWhileHighOfAllIsShown", Band::Low, false, false, "All", false,
+                         kHidden, kShown, kHidden},
+        RatingHeaderCase{"OnHighWhileLowOfAllIsShown", Band::High, true, false, "All", false,
+                         kHidden, kShown, kShown},
+        RatingHeaderCase{"LostOnTheLowBand", Band::None, true, true, "EU", false, kShown, kHidden,
+                         std::nullopt},
+        RatingHeaderCase{"LostOnTheHighBand", Band::None, false, false, "EU", false, kShown,
+                         kHidden, std::nullopt}),
+    [](const testing::TestParamInfo<RatingHeaderCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// The header is written on a change of the connection (or a press), not at every refresh; a
+// connection that comes back makes the rating available again, and the tab icon follows.
+TEST_F(PageFixture, TheRatingHeaderChangesWithTheConnectionBothWays) {
+    auto& p = MakePage();
+    p.tabKind = QStringLiteral("channel");
+    p.wiFiScan->report = Report(0);
+    const QString recommend =
+        p.GetStringFromResource(QStringLiteral("ChannelPaneRecommendHeader")).toUpper();
+    const QString notAvailable =
+        p.GetStringFromResource(QStringLiteral("ChannelPaneRatingNotAvailableHeader")).toUpper();
+    auto row = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    row->SetBssid(QStringLiteral("02:00:00:00:00:00"));
+    row->SetIsLowBand(true);
+
+    p.networkData->connectedItem = row;
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), recommend);
+    EXPECT_EQ(p.TextblockIconAnalyze->Text(), QString(QChar(0xE602)));
+    p.RatingRecommend->SetText(QStringLiteral("stale"));
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), QStringLiteral("stale")) << "rewritten without a change";
+    p.buttonPressed = true;
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), recommend) << "a press writes it again";
+
+    p.networkData->connectedItem = std::make_shared<Connectivity::WiFi::NetworkItem>();
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), notAvailable);
+    EXPECT_EQ(p.TextblockIconAnalyze->Text(), QString(QChar(0xE607)));
+    EXPECT_EQ(p.TextBlockRatingRecommendNotConnected->Visibility(), kShown);
+    EXPECT_FALSE(p.GridChannelPaneInner->IsHitTestVisible());
+    p.RatingRecommend->SetText(QStringLiteral("stale"));
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), QStringLiteral("stale")) << "rewritten without a change";
+
+    p.networkData->connectedItem = row;
+    p.Refresh();
+    EXPECT_EQ(p.RatingRecommend->Text(), recommend);
+    EXPECT_EQ(p.TextblockIconAnalyze->Text(), QString(QChar(0xE602)));
+    EXPECT_EQ(p.TextBlockRatingRecommendNotConnected->Visibility(), kHidden);
+    EXPECT_EQ(p.TextBlockRatingRecommendNotConnectedToThisBand->Visibility(), kHidden);
+    EXPECT_DOUBLE_EQ(p.paneButtonTextBlock->Opacity(), 1.0);
+    EXPECT_TRUE(p.GridChannelPaneInner->IsHitTestVisible());
+}
 } // namespace
 
 namespace {

@@ -28,4 +28,14 @@ ElementBase {
             defaultForeground: Universal.foreground
         }
     }
+    // A panel that takes no pointer input keeps it from everything it holds: a press would
+    // otherwise reach a button inside it, which handles its own input alone (the rating pane's
+    // button while the pane has no rating to show).
+    MouseArea {
+        anchors.fill: parent
+        z: 2
+        enabled: !!root.element && root.element.IsHitTestVisible === false
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
 }
