@@ -15,6 +15,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -84,6 +85,37 @@ public:
 private:
     int fd_ = -1;
 };
+
+} // namespace
+
+class JsonSettingsContainer::WriterTurn {
+public:
+    explicit WriterTurn(const JsonSettingsContainer& owner)
+        : owner_(owner), first_(!owner.inWriterTurn_) {
+        if (!first_) {
+            return;
+        }
+        owner_.inWriterTurn_ = true;
+        if (owner_.MakeDirectory()) {
+            lock_.emplace(owner_.filePath_ + QStringLiteral(".lock"));
+        }
+    }
+    ~WriterTurn() {
+        if (first_) {
+            lock_.reset();
+            owner_.inWriterTurn_ = false;
+        }
+    }
+    WriterTurn(const WriterTurn&) = delete;
+    WriterTurn& operator=(const WriterTurn&) = delete;
+
+private:
+    const JsonSettingsContainer& owner_;
+    const bool first_;
+    std::optional<WriterLock> lock_;
+};
+
+namespace {
 
 // Dates are kept with a fixed offset (or as UTC), so that what is written is what reads back.
 QDateTime WithFixedOffset(const QDateTime& value) {
@@ -256,10 +288,7 @@ void JsonSettingsContainer::SetValue(const QString& key, const SettingValue& val
         const std::lock_guard lock(mutex_);
         const bool hadProblem = !saveProblem_.isEmpty();
         {
-            std::optional<WriterLock> turn;
-            if (MakeDirectory()) {
-                turn.emplace(filePath_ + QStringLiteral(".lock"));
-            }
+            const WriterTurn turn(*this);
             // Another process may have written since; its other keys must survive this write.
             ReloadIfChanged();
             values_[key] = Normalised(value);
@@ -320,9 +349,41 @@ void JsonSettingsContainer::Load() const {
         return;
     }
 
-    // On a file that cannot be understood at all, what this process holds is kept: at start-up
-    // that is nothing, later it is the last good state.
-    const auto rejectFile = [this](const QString& reason) {
+    QString unreadable;
+    SettingsFileContents contents;
+    QStringList replaced;
+    QFile file(filePath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        unreadable = file.errorString();
+    } else if (file.size() > kMaxFileBytes) {
+        unreadable = QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
+    } else {
+        contents = ParseSettingsFile(file.readAll());
+        unreadable = contents.error;
+        if (unreadable.isEmpty()) {
+            replaced = ApplyCheck(contents.values);
+        }
+    }
+    file.close();
+
+    if (unreadable.isEmpty() && contents.dropped.isEmpty() && replaced.isEmpty()) {
+        values_ = std::move(contents.values);
+        protectFile_ = false;
+        LogRecovered(lcSettings(), kUnreadable);
+        LogRecovered(lcSettings(), kUnusable);
+        return;
+    }
+    if (!inWriterTurn_) {
+        // Setting the file aside is a write: it waits for the other writers, and what the file
+        // holds once they are done decides (one of them may have mended it meanwhile).
+        const WriterTurn turn(*this);
+        Load();
+        return;
+    }
+
+    if (!unreadable.isEmpty()) {
+        // On a file that cannot be understood at all, what this process holds is kept: at
+        // start-up that is nothing, later it is the last good state.
         const QString aside = MoveAside(false);
         if (aside.isEmpty()) {
             protectFile_ = true;
@@ -330,45 +391,23 @@ void JsonSettingsContainer::Load() const {
                 QStringLiteral("The settings file \"%1\" could not be read (%2) and could "
                                "not be moved aside either; default settings are in use "
                                "and will not be saved.")
-                    .arg(filePath_, reason);
+                    .arg(filePath_, unreadable);
         } else {
             loadProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
                                           "kept as \"%3\" and default settings are in use.")
-                               .arg(filePath_, reason, aside);
+                               .arg(filePath_, unreadable, aside);
             movedAside_ = {aside, false};
         }
         LogFailure(lcSettings(), QtWarningMsg, kUnreadable, loadProblem_);
         stamp_ = Stamp();
-    };
+        return;
+    }
 
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rejectFile(file.errorString());
-        return;
-    }
-    if (file.size() > kMaxFileBytes) {
-        rejectFile(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes));
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-
-    SettingsFileContents contents = ParseSettingsFile(data);
-    if (!contents.error.isEmpty()) {
-        rejectFile(contents.error);
-        return;
-    }
-    const QStringList replaced = ApplyCheck(contents.values);
     values_ = std::move(contents.values);
     protectFile_ = false;
-    if (contents.dropped.isEmpty() && replaced.isEmpty()) {
-        LogRecovered(lcSettings(), kUnreadable);
-        LogRecovered(lcSettings(), kUnusable);
-        return;
-    }
-    // The original goes aside before the good entries are written back, so nothing of it is
-    // lost and the next start does not meet the same entries again.
-    const QString aside = MoveAside(false);
+    // The original is copied aside before the good entries replace it, so nothing of it is lost,
+    // the next start does not meet the same entries again, and the file is never missing.
+    const QString aside = MoveAside(true);
     QStringList what;
     if (!contents.dropped.isEmpty()) {
         what << QStringLiteral("could not be read and were left out (%1)")
@@ -382,7 +421,7 @@ void JsonSettingsContainer::Load() const {
                                 .arg(filePath_, what.join(QStringLiteral(", and some ")));
     if (aside.isEmpty()) {
         protectFile_ = true;
-        loadProblem_ = entries + QStringLiteral(" The file could not be moved aside, so changed "
+        loadProblem_ = entries + QStringLiteral(" The file could not be copied aside, so changed "
                                                 "settings will not be saved.");
     } else {
         loadProblem_ =
