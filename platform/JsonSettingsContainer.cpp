@@ -1,5 +1,6 @@
 #include "platform/JsonSettingsContainer.h"
 
+#include "platform/FileLock.h"
 #include "platform/Logging.h"
 
 #include <QDir>
@@ -10,16 +11,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace platform {
 
@@ -53,39 +49,6 @@ constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
 // and writing without the lock beats losing the user's change.
 constexpr std::chrono::milliseconds kLockWait{2000};
 
-// The writers' turn: an exclusive flock on the lock file, released on destruction (or with the
-// process, however it ends).
-class WriterLock {
-public:
-    explicit WriterLock(const QString& path) {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0) {
-            return;
-        }
-        const auto end = std::chrono::steady_clock::now() + kLockWait;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) ||
-                std::chrono::steady_clock::now() >= end) {
-                ::close(fd_);
-                fd_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds{2});
-        }
-    }
-    ~WriterLock() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
-        }
-    }
-    WriterLock(const WriterLock&) = delete;
-    WriterLock& operator=(const WriterLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
 } // namespace
 
 class JsonSettingsContainer::WriterTurn {
@@ -97,7 +60,7 @@ public:
         }
         owner_.inWriterTurn_ = true;
         if (owner_.MakeDirectory()) {
-            lock_.emplace(owner_.filePath_ + QStringLiteral(".lock"));
+            lock_.emplace(owner_.filePath_ + QStringLiteral(".lock"), kLockWait);
         }
     }
     ~WriterTurn() {
@@ -112,7 +75,7 @@ public:
 private:
     const JsonSettingsContainer& owner_;
     const bool first_;
-    std::optional<WriterLock> lock_;
+    std::optional<FileLock> lock_;
 };
 
 namespace {
