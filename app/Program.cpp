@@ -15,6 +15,7 @@
 #include "platform/Launcher.h"
 #include "platform/LiveTile.h"
 #include "platform/OrientationLock.h"
+#include "platform/PendingSettingsNotice.h"
 #include "platform/Scheduler.h"
 #include "platform/SdlGamepads.h"
 #include "platform/Sound.h"
@@ -31,10 +32,12 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
 #include <qcoro/qcorotask.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Tolvane {
 
@@ -81,10 +84,12 @@ void Report(const QString& text) {
     QTextStream(stderr) << text << '\n';
 }
 
-// A problem with the settings file, told in the window with one OK.
+// A problem with the settings file, told in the window with one OK; told() runs once the dialog
+// has been shown and closed.
 QCoro::Task<> ShowSettingsDialog(std::shared_ptr<platform::DialogService> dialogs,
                                  std::shared_ptr<platform::StringResources> strings,
-                                 QString titleKey, QString content) {
+                                 QString titleKey, QString content,
+                                 std::function<void()> told = {}) {
     platform::MessageDialog dialog;
     dialog.Title = strings->GetString(titleKey);
     dialog.Content = std::move(content);
@@ -92,8 +97,12 @@ QCoro::Task<> ShowSettingsDialog(std::shared_ptr<platform::DialogService> dialog
         {strings->GetString(QStringLiteral("MessageBoxButtonOk")), QStringLiteral("OK")}};
     dialog.DefaultCommandIndex = 0;
     dialog.CancelCommandIndex = 0;
-    auto showing =
-        ShowGuardedDialog(*dialogs, std::move(dialog), [](const platform::UICommand&) {});
+    auto showing = ShowGuardedDialog(*dialogs, std::move(dialog),
+                                     [told = std::move(told)](const platform::UICommand&) {
+                                         if (told) {
+                                             told();
+                                         }
+                                     });
     co_await std::move(showing);
 }
 
@@ -120,40 +129,27 @@ void ReportSettingsProblems(const platform::Platform& platform, bool inWindow) {
     });
 }
 
-// A settings file that could not be read at start-up was moved aside and the app starts with
-// defaults: without a word the user would only see the region pane come back. Said once, before
-// the page's own dialogs, with where the file went so that it can be looked at or put back; a
-// start-up whose defaults could not be saved is said here too.
-void TellSettingsMovedAside(const platform::Platform& platform) {
-    const auto settings =
-        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
-    if (!settings || !platform.dialogs || !platform.strings) {
-        return;
+// What the dialog says of the files set aside: each under what happened to it, whole files
+// first.
+QString MovedAsideText(const platform::StringResources& strings,
+                       const std::vector<platform::JsonSettingsContainer::MovedAside>& moved) {
+    const QString wholeFile = QStringLiteral("MessageBoxSettingsMovedAside");
+    const QString entries = QStringLiteral("MessageBoxSettingsEntriesMovedAside");
+    const QString values = QStringLiteral("MessageBoxSettingsValuesMovedAside");
+    QStringList sections;
+    for (const QString* says : {&wholeFile, &entries, &values}) {
+        QStringList paths;
+        for (const platform::JsonSettingsContainer::MovedAside& one : moved) {
+            if ((one.valuesReplaced ? &values : one.entriesOnly ? &entries : &wholeFile) == says) {
+                paths << one.path;
+            }
+        }
+        if (!paths.isEmpty()) {
+            sections << strings.GetString(*says) + QStringLiteral("\n\n") +
+                            paths.join(QLatin1Char('\n'));
+        }
     }
-    const platform::JsonSettingsContainer::MovedAside moved = settings->LastMovedAside();
-    QString titleKey = QStringLiteral("MessageBoxSettingsMovedAsideTitle");
-    QString content;
-    if (!moved.path.isEmpty()) {
-        const QString says =
-            moved.valuesReplaced ? QStringLiteral("MessageBoxSettingsValuesMovedAside")
-            : moved.entriesOnly  ? QStringLiteral("MessageBoxSettingsEntriesMovedAside")
-                                 : QStringLiteral("MessageBoxSettingsMovedAside");
-        content = platform.strings->GetString(says) + QStringLiteral("\n\n") + moved.path;
-    } else if (!settings->LoadProblem().isEmpty()) {
-        // Not even moved aside: nothing will be saved, which the container's words tell as
-        // they do for a failed save.
-        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
-        content = settings->LoadProblem();
-    } else if (!settings->SaveProblem().isEmpty()) {
-        // The defaults written at start-up could not be saved: that happened before the
-        // save-problem handler was there to say it.
-        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
-        content = settings->SaveProblem();
-    } else {
-        return;
-    }
-    auto task = ShowSettingsDialog(platform.dialogs, platform.strings, titleKey, content);
-    static_cast<void>(task);
+    return sections.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -205,6 +201,68 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     return platform;
 }
 
+void Program::KeepSettingsNoticePending(const platform::Platform& platform,
+                                        const QString& stateFolder) {
+    const auto settings =
+        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
+    if (!settings) {
+        return;
+    }
+    const platform::JsonSettingsContainer::MovedAside moved = settings->LastMovedAside();
+    if (!moved.path.isEmpty()) {
+        platform::PendingSettingsNotice(stateFolder).Add(moved);
+    }
+}
+
+// A settings file that could not be read was moved aside and the app goes on with defaults:
+// without a word the user would only see the region pane come back. Said once, before the page's
+// own dialogs, with where the files went so that they can be looked at or put back; a start-up
+// whose defaults could not be saved is said here too.
+void Program::TellSettingsMovedAside(const platform::Platform& platform,
+                                     const QString& stateFolder) {
+    if (!platform.dialogs || !platform.strings) {
+        return;
+    }
+    const auto settings =
+        std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
+    std::vector<platform::JsonSettingsContainer::MovedAside> moved;
+    if (settings && !settings->LastMovedAside().path.isEmpty()) {
+        moved.push_back(settings->LastMovedAside());
+    }
+    const platform::PendingSettingsNotice pending(stateFolder);
+    const std::vector<platform::JsonSettingsContainer::MovedAside> earlier = pending.All();
+    for (const platform::JsonSettingsContainer::MovedAside& one : earlier) {
+        if (std::none_of(moved.begin(), moved.end(),
+                         [&one](const auto& other) { return other.path == one.path; })) {
+            moved.push_back(one);
+        }
+    }
+    QString titleKey = QStringLiteral("MessageBoxSettingsMovedAsideTitle");
+    QString content;
+    std::function<void()> told;
+    if (!moved.empty()) {
+        content = MovedAsideText(*platform.strings, moved);
+        if (!earlier.empty()) {
+            told = [pending, earlier] { pending.Forget(earlier); };
+        }
+    } else if (settings && !settings->LoadProblem().isEmpty()) {
+        // Not even moved aside: nothing will be saved, which the container's words tell as
+        // they do for a failed save.
+        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
+        content = settings->LoadProblem();
+    } else if (settings && !settings->SaveProblem().isEmpty()) {
+        // The defaults written at start-up could not be saved: that happened before the
+        // save-problem handler was there to say it.
+        titleKey = QStringLiteral("MessageBoxSettingsNotSavedTitle");
+        content = settings->SaveProblem();
+    } else {
+        return;
+    }
+    auto task =
+        ShowSettingsDialog(platform.dialogs, platform.strings, titleKey, content, std::move(told));
+    static_cast<void>(task);
+}
+
 void Program::InstallWiFi(platform::Platform& platform) {
     // NetworkManager, else nl80211, else the simulated building; TOLVANE_WIFI overrides.
     const platform::WiFiBackendChoice choice =
@@ -222,6 +280,10 @@ int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
         Report(QString::fromStdString(error.what()));
         return 2;
     }
+    // What this run sets aside waits for the next window, which tells it: once as the settings
+    // are read, and again at the end for a file spoilt while it ran.
+    const QString stateFolder = platform::FileTileUpdater::DefaultDirectory();
+    KeepSettingsNoticePending(platform, stateFolder);
     if (!Notifications::LiveTileTasks::IsTileTask(taskName)) {
         Report(QStringLiteral("There is no background task \"%1\"; the tasks are %2, %3 and %4.")
                    .arg(taskName, Notifications::LiveTileTasks::kConnectionStatusChanged,
@@ -234,6 +296,7 @@ int Program::RunBackgroundTask(int argc, char** argv, const QString& taskName) {
     app.SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
     ReportSettingsProblems(platform, false);
     QCoro::waitFor(app.OnBackgroundActivated(BackgroundActivatedEventArgs{taskName}));
+    KeepSettingsNoticePending(platform, stateFolder);
     return 0;
 }
 
@@ -325,7 +388,7 @@ Program::Launch(const UiHost& ui, const std::function<void(platform::Platform&)>
 
     launched->app = std::make_unique<App>(platform);
     ReportSettingsProblems(platform, true);
-    TellSettingsMovedAside(platform);
+    TellSettingsMovedAside(platform, platform::FileTileUpdater::DefaultDirectory());
     App* app = launched->app.get();
     app->SetBackgroundTileWork(std::make_shared<Notifications::LiveTileBackgroundWork>(platform));
     // While the app runs, the tile's registered triggers activate it in this process.

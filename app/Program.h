@@ -75,6 +75,16 @@ public:
     // a message for the user when the selector or its scenario file is wrong.
     static void InstallWiFi(platform::Platform& platform);
 
+    // A settings file that a run without a window set aside is told in the next window: the run
+    // keeps it pending in the state folder.
+    static void KeepSettingsNoticePending(const platform::Platform& platform,
+                                          const QString& stateFolder);
+    // Said once at a windowed start, before the page's own dialogs: every settings file set aside
+    // by this start and by the runs without a window before it, in one dialog, or else settings
+    // that cannot be saved. The pending ones are forgotten once the dialog has been shown.
+    static void TellSettingsMovedAside(const platform::Platform& platform,
+                                       const QString& stateFolder);
+
 private:
     static int RunBackgroundTask(int argc, char** argv, const QString& taskName);
 };

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
 #include "shell/NumberFormat.h"
+#include "shell/TimeSince.h"
 #include "wifi/ConnectedNetworkData.h"
 #include "wifi/NetworkData.h"
 #include "wifi/RestData.h"
@@ -12,7 +13,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <limits>
 
 namespace Tolvane::Notifications {
 
@@ -60,12 +60,7 @@ QString LiveTileCalculation::ShortenPublicAddress(const QString& address) {
 }
 
 double LiveTileCalculation::MinutesSinceLastRefresh() const {
-    const double minutes = static_cast<double>(appSettings.LastLiveTileRefreshed().msecsTo(
-                               platform_.scheduler->Now())) /
-                           60000.0;
-    // A stored time in the future (the clock was set back) counts as long ago: the tile would
-    // otherwise stay frozen until the clock caught up.
-    return minutes < 0.0 ? std::numeric_limits<double>::infinity() : minutes;
+    return MinutesSince(appSettings.LastLiveTileRefreshed(), platform_.scheduler->Now());
 }
 
 constexpr const char* kRefreshFailed = "the tile refresh failed";

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "shell/AppData.h"
 #include "shell/NumberFormat.h"
+#include "shell/TimeSince.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -313,11 +314,9 @@ void LiveTileNotification::UpdateTileConnectionProfileError(const QString& messa
 void LiveTileNotification::UpdateTile(const QString& xml) {
     try {
         const QDateTime now = platform_.scheduler->Now();
-        const double minutes =
-            static_cast<double>(appSettings.LastLiveTileContentRefreshed().msecsTo(now)) / 60000.0;
-        // A stamp in the future (the clock was set back) counts as long ago: otherwise the tile
-        // could not be renewed until the clock caught up with it.
-        if (minutes >= 0.0 && minutes <= 1.0 && xml == appSettings.LastLiveTileContent()) {
+        // A stamp in the future counts as long ago: the tile is renewed.
+        if (MinutesSince(appSettings.LastLiveTileContentRefreshed(), now) <= 1.0 &&
+            xml == appSettings.LastLiveTileContent()) {
             return;
         }
         appSettings.SetLastLiveTileContentRefreshed(now);

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "shell/AppData.h"
 #include "shell/AppSettings.h"
+#include "shell/TimeSince.h"
 
 #include <QUrl>
 #include <limits>
@@ -26,8 +27,7 @@ QCoro::Task<> StoreRatingPrompt::CalculateReminder(platform::Platform platform) 
         const std::int32_t counter =
             stored < std::numeric_limits<std::int32_t>::max() ? stored + 1 : stored;
         const QDateTime now = platform.scheduler->Now();
-        const double hours =
-            static_cast<double>(appSettings.LastRateAppCounterIncrement().msecsTo(now)) / 3600000.0;
+        const double hours = MinutesSince(appSettings.LastRateAppCounterIncrement(), now) / 60.0;
         if (counter >= kStartsBeforeReminder && !shown) {
             // Without a store the reminder would show nothing: it is kept for a start that can
             // show it instead of being spent on nothing. The rate button still opens the page.

@@ -1,5 +1,6 @@
 #include "platform/JsonSettingsContainer.h"
 
+#include "platform/FileLock.h"
 #include "platform/Logging.h"
 
 #include <QDir>
@@ -10,15 +11,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
+#include <optional>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace platform {
 
@@ -52,38 +49,36 @@ constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
 // and writing without the lock beats losing the user's change.
 constexpr std::chrono::milliseconds kLockWait{2000};
 
-// The writers' turn: an exclusive flock on the lock file, released on destruction (or with the
-// process, however it ends).
-class WriterLock {
+} // namespace
+
+class JsonSettingsContainer::WriterTurn {
 public:
-    explicit WriterLock(const QString& path) {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0) {
+    explicit WriterTurn(const JsonSettingsContainer& owner)
+        : owner_(owner), first_(!owner.inWriterTurn_) {
+        if (!first_) {
             return;
         }
-        const auto end = std::chrono::steady_clock::now() + kLockWait;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) ||
-                std::chrono::steady_clock::now() >= end) {
-                ::close(fd_);
-                fd_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        owner_.inWriterTurn_ = true;
+        if (owner_.MakeDirectory()) {
+            lock_.emplace(owner_.filePath_ + QStringLiteral(".lock"), kLockWait);
         }
     }
-    ~WriterLock() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
+    ~WriterTurn() {
+        if (first_) {
+            lock_.reset();
+            owner_.inWriterTurn_ = false;
         }
     }
-    WriterLock(const WriterLock&) = delete;
-    WriterLock& operator=(const WriterLock&) = delete;
+    WriterTurn(const WriterTurn&) = delete;
+    WriterTurn& operator=(const WriterTurn&) = delete;
 
 private:
-    int fd_ = -1;
+    const JsonSettingsContainer& owner_;
+    const bool first_;
+    std::optional<FileLock> lock_;
 };
+
+namespace {
 
 // Dates are kept with a fixed offset (or as UTC), so that what is written is what reads back.
 QDateTime WithFixedOffset(const QDateTime& value) {
@@ -256,10 +251,7 @@ void JsonSettingsContainer::SetValue(const QString& key, const SettingValue& val
         const std::lock_guard lock(mutex_);
         const bool hadProblem = !saveProblem_.isEmpty();
         {
-            std::optional<WriterLock> turn;
-            if (MakeDirectory()) {
-                turn.emplace(filePath_ + QStringLiteral(".lock"));
-            }
+            const WriterTurn turn(*this);
             // Another process may have written since; its other keys must survive this write.
             ReloadIfChanged();
             values_[key] = Normalised(value);
@@ -320,9 +312,41 @@ void JsonSettingsContainer::Load() const {
         return;
     }
 
-    // On a file that cannot be understood at all, what this process holds is kept: at start-up
-    // that is nothing, later it is the last good state.
-    const auto rejectFile = [this](const QString& reason) {
+    QString unreadable;
+    SettingsFileContents contents;
+    QStringList replaced;
+    QFile file(filePath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        unreadable = file.errorString();
+    } else if (file.size() > kMaxFileBytes) {
+        unreadable = QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
+    } else {
+        contents = ParseSettingsFile(file.readAll());
+        unreadable = contents.error;
+        if (unreadable.isEmpty()) {
+            replaced = ApplyCheck(contents.values);
+        }
+    }
+    file.close();
+
+    if (unreadable.isEmpty() && contents.dropped.isEmpty() && replaced.isEmpty()) {
+        values_ = std::move(contents.values);
+        protectFile_ = false;
+        LogRecovered(lcSettings(), kUnreadable);
+        LogRecovered(lcSettings(), kUnusable);
+        return;
+    }
+    if (!inWriterTurn_) {
+        // Setting the file aside is a write: it waits for the other writers, and what the file
+        // holds once they are done decides (one of them may have mended it meanwhile).
+        const WriterTurn turn(*this);
+        Load();
+        return;
+    }
+
+    if (!unreadable.isEmpty()) {
+        // On a file that cannot be understood at all, what this process holds is kept: at
+        // start-up that is nothing, later it is the last good state.
         const QString aside = MoveAside(false);
         if (aside.isEmpty()) {
             protectFile_ = true;
@@ -330,45 +354,23 @@ void JsonSettingsContainer::Load() const {
                 QStringLiteral("The settings file \"%1\" could not be read (%2) and could "
                                "not be moved aside either; default settings are in use "
                                "and will not be saved.")
-                    .arg(filePath_, reason);
+                    .arg(filePath_, unreadable);
         } else {
             loadProblem_ = QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
                                           "kept as \"%3\" and default settings are in use.")
-                               .arg(filePath_, reason, aside);
+                               .arg(filePath_, unreadable, aside);
             movedAside_ = {aside, false};
         }
         LogFailure(lcSettings(), QtWarningMsg, kUnreadable, loadProblem_);
         stamp_ = Stamp();
-    };
+        return;
+    }
 
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rejectFile(file.errorString());
-        return;
-    }
-    if (file.size() > kMaxFileBytes) {
-        rejectFile(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes));
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-
-    SettingsFileContents contents = ParseSettingsFile(data);
-    if (!contents.error.isEmpty()) {
-        rejectFile(contents.error);
-        return;
-    }
-    const QStringList replaced = ApplyCheck(contents.values);
     values_ = std::move(contents.values);
     protectFile_ = false;
-    if (contents.dropped.isEmpty() && replaced.isEmpty()) {
-        LogRecovered(lcSettings(), kUnreadable);
-        LogRecovered(lcSettings(), kUnusable);
-        return;
-    }
-    // The original goes aside before the good entries are written back, so nothing of it is
-    // lost and the next start does not meet the same entries again.
-    const QString aside = MoveAside(false);
+    // The original is copied aside before the good entries replace it, so nothing of it is lost,
+    // the next start does not meet the same entries again, and the file is never missing.
+    const QString aside = MoveAside(true);
     QStringList what;
     if (!contents.dropped.isEmpty()) {
         what << QStringLiteral("could not be read and were left out (%1)")
@@ -382,7 +384,7 @@ void JsonSettingsContainer::Load() const {
                                 .arg(filePath_, what.join(QStringLiteral(", and some ")));
     if (aside.isEmpty()) {
         protectFile_ = true;
-        loadProblem_ = entries + QStringLiteral(" The file could not be moved aside, so changed "
+        loadProblem_ = entries + QStringLiteral(" The file could not be copied aside, so changed "
                                                 "settings will not be saved.");
     } else {
         loadProblem_ =

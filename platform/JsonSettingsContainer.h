@@ -37,9 +37,11 @@ QByteArray SettingsFileBytes(const std::map<QString, SettingValue>& values);
 // A file that cannot be understood is never overwritten: it is moved aside, the container
 // starts empty (the app then writes its defaults), and LoadProblem() tells what happened. Single
 // entries that cannot be understood are dropped and the rest kept; the original file is then
-// moved aside as well before the good entries are written back. The same happens to entries
-// that the check given at construction turns down (a value out of range, of the wrong type): the
-// file keeps what the check puts in their place, the moved-aside file their originals.
+// copied aside and replaced by one of the good entries, so that there is a settings file at every
+// moment. The same happens to entries that the check given at construction turns down (a value
+// out of range, of the wrong type): the file keeps what the check puts in their place, the
+// copy their originals. Both happen in the writers' turn, like every other write, and only after
+// the file has been read again in it: another writer may have mended it meanwhile.
 class JsonSettingsContainer final : public SettingsContainer {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -82,6 +84,9 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
 
+    // This object's turn among the writers, taken once however deep the calls go.
+    class WriterTurn;
+
     FileStamp Stamp() const;
     void ReloadIfChanged() const;
     void Load() const;
@@ -101,6 +106,9 @@ private:
     mutable MovedAside movedAside_;
     // Set while an unreadable file could not be moved aside: it must not be overwritten.
     mutable bool protectFile_ = false;
+    // Set while this object has its writers' turn (it holds the lock, or waited for it in vain):
+    // the lock belongs to one open file, so taking it again would only wait against itself.
+    mutable bool inWriterTurn_ = false;
     mutable QString saveProblem_;
     std::function<void(const QString&)> saveProblemHandler_;
 };

@@ -5,7 +5,6 @@
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/StringResources.h"
-#include "shell/AppData.h"
 #include "shell/DialogGuard.h"
 
 #include <algorithm>
@@ -721,19 +720,21 @@ QCoro::Task<> AppSettings::ShowResetDialog(AppSettings self) {
     dialog.CancelCommandIndex = 1;
     try {
         // A named task: GCC 12 may destroy a temporary inside a co_await expression twice.
-        auto shown = ShowGuardedDialog(
-            *self.platform_.dialogs, std::move(dialog),
-            [&self](const platform::UICommand& command) { self.CommandInvokedHandler(command); });
+        auto shown =
+            ShowHeldDialog(*self.platform_.dialogs, std::move(dialog), DialogGuardHold::Take(),
+                           [&self](const platform::UICommand& command, DialogGuardHold hold) {
+                               self.CommandInvokedHandler(command, std::move(hold));
+                           });
         co_await std::move(shown);
     } catch (const std::exception&) {
         // Nobody waits for this dialog; a failed show or write leaves the settings as they are
-        // and the guard cleared.
+        // and its claim on the guard let go of.
         platform::LogFailure(platform::lcSettings(), QtWarningMsg,
                              "the reset of the settings failed", platform::CurrentFailure());
     }
 }
 
-void AppSettings::CommandInvokedHandler(const platform::UICommand& command) {
+void AppSettings::CommandInvokedHandler(const platform::UICommand& command, DialogGuardHold hold) {
     if (command.Id == QLatin1String("Reset")) {
         for (const Key key : {Key::isAdvancedMode,
                               Key::frequencyIsVisible,
@@ -770,7 +771,7 @@ void AppSettings::CommandInvokedHandler(const platform::UICommand& command) {
             platform_.lifetime->Exit();
         }
     }
-    AppData::messageBoxAlreadyOpen = false;
+    hold.Release();
 }
 
 } // namespace Tolvane

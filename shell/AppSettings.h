@@ -3,6 +3,7 @@
 #include "platform/MessageDialog.h"
 #include "platform/Platform.h"
 #include "platform/SettingsContainer.h"
+#include "shell/DialogGuard.h"
 
 #include <QDateTime>
 #include <QString>
@@ -190,8 +191,9 @@ public:
     // when another dialog is open. Never throws: a caller may start it and not wait.
     QCoro::Task<> Reset();
     // The reset dialog's commands: "Reset" writes the defaults and ends the app, anything else
-    // changes nothing. Clears the dialog guard in every case.
-    void CommandInvokedHandler(const platform::UICommand& command);
+    // changes nothing. Lets go of the dialog's claim on the guard in every case; a guard that a
+    // resume cleared and another dialog took meanwhile stays that dialog's.
+    void CommandInvokedHandler(const platform::UICommand& command, DialogGuardHold hold);
 
     static constexpr std::size_t kKeyCount = 53;
 

@@ -2,6 +2,7 @@
 #include "platform/BackgroundTasks.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
+#include "platform/PendingSettingsNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,4 +109,28 @@ TEST_F(BackgroundTaskProcess, AnUnknownTaskIsRefusedWithItsName) {
     EXPECT_EQ(Run(QStringLiteral("SomethingElse")), 2);
     EXPECT_TRUE(errors_.contains(QLatin1String("SomethingElse"))) << errors_.toStdString();
     EXPECT_FALSE(platform::FileTileUpdater::Read(stateFolder_));
+}
+
+// The timer's run meets a damaged store before any window does: it sets it aside and leaves the
+// notice for the next window.
+TEST_F(BackgroundTaskProcess, ARunThatSetsTheStoreAsideLeavesTheNoticeForTheWindow) {
+    Store(QStringLiteral("enableLiveTile"), true);
+    {
+        QFile file(configFolder_ + QStringLiteral("/settings.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray content = file.readAll();
+        content.replace(0, 1, R"({"buzzerVolume": "loud", )");
+        ASSERT_TRUE(file.seek(0));
+        file.write(content);
+    }
+    ASSERT_EQ(Run(LiveTileTasks::kTime), 0) << errors_.toStdString();
+
+    const QStringList aside =
+        QDir(configFolder_).entryList({QStringLiteral("settings.json.corrupt-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << errors_.toStdString();
+    const std::vector<platform::JsonSettingsContainer::MovedAside> pending =
+        platform::PendingSettingsNotice(stateFolder_).All();
+    ASSERT_EQ(pending.size(), 1U);
+    EXPECT_EQ(pending[0].path, configFolder_ + QLatin1Char('/') + aside[0]);
+    EXPECT_TRUE(pending[0].entriesOnly);
 }

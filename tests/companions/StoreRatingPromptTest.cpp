@@ -60,6 +60,8 @@ TEST(RatingReminder, CountsStartsTwelveHoursApartAndRemindsOnce) {
         {"11 hours: not counted", false, 3, false, 11, true, 3, false, false},
         {"exactly 12 hours: not counted", false, 3, false, 12, true, 3, false, false},
         {"13 hours: counted", false, 3, false, 13, true, 4, false, true},
+        // A clock set back, or a hand edit: a stamp in the future counts as long ago.
+        {"a day in the future: counted", false, 3, false, -24, true, 4, false, true},
         {"shown already: nothing more", true, 14, true, 13, true, 14, true, false},
         {"after the reminder the counter stops at 14", true, 13, true, 13, true, 14, true, true},
         // A hand-edited count at the largest int: one more would wrap to below zero.

@@ -8,13 +8,20 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -333,6 +340,153 @@ TEST_F(JsonSettingsContainerTest, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_EQ(app.Value(QStringLiteral("background-%1").arg(kWritesEach - 1)),
               SettingValue(std::int32_t{kWritesEach - 1}));
     EXPECT_TRUE(Aside().isEmpty());
+}
+
+// A store with a damaged entry, met by the window at start while the live tile's timer writes
+// from a process of its own. Many good entries, so that mending the file takes a while; each
+// round in a folder of its own.
+constexpr int kGoodEntries = 400;
+constexpr int kMendRounds = 5;
+
+QString RoundFolder(const QString& base, int round) {
+    return base + QStringLiteral("/round-%1").arg(round);
+}
+
+QByteArray DamagedStore() {
+    QJsonObject root;
+    for (int i = 0; i < kGoodEntries; ++i) {
+        root.insert(QStringLiteral("good-%1").arg(i), QJsonObject{{"type", "int32"}, {"value", i}});
+    }
+    root.insert(QStringLiteral("damaged"), QJsonObject{{"type", "color"}, {"value", "#fff"}});
+    return QJsonDocument(root).toJson();
+}
+
+// The other writer: in each round it lays the damaged store down (whole, by a rename) and writes
+// its key the moment the file there changes, as a timer that fires at the worst time would. It
+// fails when the file was missing at any moment. Run
+// only by AMendedStoreLosesNothingToAnotherWriter, which starts this binary again for it.
+TEST(SettingsSecondWriter, DISABLED_WritesWhenTheFileChanges) {
+    const QString base = qEnvironmentVariable(kWriterDirectory);
+    ASSERT_FALSE(base.isEmpty());
+    for (int round = 0; round < kMendRounds; ++round) {
+        const QString folder = RoundFolder(base, round);
+        // Made before the file is there: it has read nothing of it.
+        JsonSettingsContainer settings(folder);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/settings.json");
+        const QString laid = file + QStringLiteral(".laid");
+        {
+            QFile out(laid);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(DamagedStore()), DamagedStore().size());
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(laid).constData(), &info), 0);
+        const ino_t inode = info.st_ino;
+        ASSERT_TRUE(QFile::rename(laid, file));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool there = true;
+        while ((there = ::stat(QFile::encodeName(file).constData(), &info) == 0) &&
+               info.st_ino == inode) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the file was never mended";
+        }
+        EXPECT_TRUE(there) << "there was a moment without a settings file";
+        settings.SetValue(QStringLiteral("background"), std::int32_t{round});
+    }
+}
+
+TEST_F(JsonSettingsContainerTest, AMendedStoreLosesNothingToAnotherWriter) {
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kWriterDirectory), Dir());
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=SettingsSecondWriter.DISABLED_WritesWhenTheFileChanges")});
+    ASSERT_TRUE(other.waitForStarted(10000));
+
+    // The window starts on each damaged store as soon as it is there.
+    std::vector<std::unique_ptr<JsonSettingsContainer>> windows;
+    for (int round = 0; round < kMendRounds; ++round) {
+        const QString file = RoundFolder(Dir(), round) + QStringLiteral("/settings.json");
+        while (other.state() != QProcess::NotRunning && !QFile::exists(file)) {
+            other.waitForFinished(1);
+        }
+        ASSERT_TRUE(QFile::exists(file)) << "the other writer ended early";
+        windows.push_back(std::make_unique<JsonSettingsContainer>(RoundFolder(Dir(), round)));
+    }
+    ASSERT_TRUE(other.waitForFinished(30000));
+    ASSERT_EQ(other.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(other.exitCode(), 0) << "the other writer met no file, or none mended";
+
+    for (int round = 0; round < kMendRounds; ++round) {
+        SCOPED_TRACE(round);
+        const JsonSettingsContainer restarted(RoundFolder(Dir(), round));
+        EXPECT_EQ(restarted.LoadProblem(), QString());
+        for (const JsonSettingsContainer* settings :
+             {&restarted, static_cast<const JsonSettingsContainer*>(windows[round].get())}) {
+            EXPECT_EQ(settings->Value(QStringLiteral("background")),
+                      SettingValue(std::int32_t{round}));
+            for (int i = 0; i < kGoodEntries; ++i) {
+                ASSERT_EQ(settings->Value(QStringLiteral("good-%1").arg(i)),
+                          SettingValue(std::int32_t{i}))
+                    << i;
+            }
+        }
+        // The damaged original is kept, once.
+        const QStringList aside =
+            QDir(RoundFolder(Dir(), round))
+                .entryList({QStringLiteral("settings.json.corrupt-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(Read(RoundFolder(Dir(), round) + QLatin1Char('/') + aside[0]), DamagedStore());
+    }
+}
+
+TEST_F(JsonSettingsContainerTest, AStoreMendedByAnotherWriterMeanwhileIsTakenAsItIs) {
+    WriteFile(DamagedStore());
+    // Another writer has its turn: it holds the lock while the window starts.
+    const int lock = ::open(QFile::encodeName(File() + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    std::unique_ptr<JsonSettingsContainer> window;
+    std::thread start([this, &window] { window = std::make_unique<JsonSettingsContainer>(Dir()); });
+
+    // Nothing is set aside while the other writer has its turn...
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(Aside().isEmpty());
+    EXPECT_EQ(Read(File()), DamagedStore());
+    // ...in which it mends the file itself and adds its key.
+    {
+        const platform::SettingsFileContents damaged = platform::ParseSettingsFile(DamagedStore());
+        std::map<QString, SettingValue> mended = damaged.values;
+        mended[QStringLiteral("background")] = std::int32_t{1};
+        const QString next = File() + QStringLiteral(".next");
+        QFile out(next);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(platform::SettingsFileBytes(mended));
+        out.close();
+        // Atomically, as every writer replaces it.
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(next).constData(), QFile::encodeName(File()).constData()),
+            0);
+    }
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+    start.join();
+
+    // The window takes the mended file as it is: nothing to set aside, nothing lost.
+    EXPECT_EQ(window->LoadProblem(), QString());
+    EXPECT_TRUE(window->LastMovedAside().path.isEmpty());
+    EXPECT_TRUE(Aside().isEmpty());
+    const JsonSettingsContainer restarted(Dir());
+    for (const JsonSettingsContainer* settings :
+         {&restarted, static_cast<const JsonSettingsContainer*>(window.get())}) {
+        EXPECT_EQ(settings->Value(QStringLiteral("background")), SettingValue(std::int32_t{1}));
+        EXPECT_EQ(settings->Value(QStringLiteral("good-0")), SettingValue(std::int32_t{0}));
+    }
 }
 
 // A full disk, injected: files of this process may not grow past a few bytes.

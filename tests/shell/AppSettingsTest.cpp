@@ -2,6 +2,7 @@
 #include "fakes/LogCapture.h"
 #include "platform/JsonSettingsContainer.h"
 #include "shell/AppData.h"
+#include "shell/DialogGuard.h"
 #include "shell/SettingsTestPlatform.h"
 
 #include <QDateTime>
@@ -603,7 +604,8 @@ TEST_F(AppSettingsTest, ResetGroupsWriteTheirDefaultsInOrderAndNothingElse) {
          {"lastLiveTileRefreshed", "lastLiveTileContentRefreshed", "lastLiveTileContent"}},
         {"Reset command",
          [](AppSettings& s) {
-             s.CommandInvokedHandler({QStringLiteral("Reset"), "Reset"});
+             s.CommandInvokedHandler({QStringLiteral("Reset"), "Reset"},
+                                     Tolvane::DialogGuardHold());
          },
          ResetCommandGroup()},
     };
@@ -689,6 +691,36 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         ResetOutcome{"ShowingFailed", [](fakes::FakeDialogService& d) { d.FailShowing(); }, false}),
     [](const ::testing::TestParamInfo<ResetOutcome>& info) { return info.param.name; });
+
+// The reset dialog stays open over a resume, which clears the guard; another dialog takes it.
+// Answering the reset dialog then must not free the other dialog's guard.
+TEST_F(AppSettingsTest, TheResetDialogLetsGoOnlyOfItsOwnClaimOnTheGuard) {
+    const struct {
+        const char* answer;
+        bool resets;
+    } cases[] = {{"Cancel", false}, {"Reset", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        AppSettings settings(test.platform);
+        settings.SetLastLocation(QStringLiteral("EU"));
+        const int exitsBefore = test.lifetime->exitRequests;
+        QCoro::Task<> reset = settings.Reset();
+        ASSERT_TRUE(test.dialogs->IsShowing());
+
+        Tolvane::ClearDialogGuard();
+        Tolvane::DialogGuardHold other = Tolvane::DialogGuardHold::Take();
+        ASSERT_TRUE(other.Holds());
+        test.dialogs->Answer(QString::fromLatin1(c.answer));
+
+        EXPECT_TRUE(reset.isReady());
+        EXPECT_TRUE(other.Holds());
+        EXPECT_TRUE(Tolvane::AppData::messageBoxAlreadyOpen);
+        // The answer itself still counts.
+        EXPECT_EQ(settings.LastLocation(), c.resets ? QString() : QStringLiteral("EU"));
+        EXPECT_EQ(test.lifetime->exitRequests - exitsBefore, c.resets ? 1 : 0);
+        other.Release();
+    }
+}
 
 TEST_F(AppSettingsTest, ResetDialogAsksWithResetAndCancelAndCancelIsTheDefault) {
     AppSettings settings(test.platform);

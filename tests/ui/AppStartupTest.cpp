@@ -10,11 +10,13 @@
 #include "platform/DialogTracker.h"
 #include "platform/JsonSettingsContainer.h"
 #include "platform/LiveTile.h"
+#include "platform/PendingSettingsNotice.h"
 #include "platform/StringResources.h"
 #include "platform/linux/ScreenSaverDisplayRequest.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/Panels.h"
 #include "shell/AppData.h"
+#include "shell/AppSettings.h"
 #include "tests/platform/linux/MockNetworkManager.h"
 #include "tests/ui/UiDriver.h"
 #include "ui/AppMainWindow.h"
@@ -1013,12 +1015,14 @@ TEST_F(AppStartup, SettingsThatCannotBeSavedFromTheStartAreToldInTheWindow) {
 // language, naming where the file went, and a key closes it. The first case: nothing of the
 // file can be read. The second: one entry cannot, the others (the region, German) stay. The
 // third: hand-edited values the app cannot use (out of range, not a number, no date, the wrong
-// type); the others stay, and the building is listed as usual.
+// type); the others stay, and the building is listed as usual. The fourth: the live tile's
+// timer met the damaged file before the window did, in a run without a window.
 enum class MovedAsideKind { WholeFile, UnreadableEntry, UnusableValues };
 
 struct MovedAsideCase {
     MovedAsideKind kind;
     const char* language;
+    bool byBackgroundRun = false;
 };
 
 class SettingsMovedAside : public AppStartup, public testing::WithParamInterface<MovedAsideCase> {};
@@ -1060,6 +1064,13 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
             QFile settings(file);
             ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
             settings.write("{\"lastLocation\": {\"type\": \"string\", \"val");
+        }
+        if (c.byBackgroundRun) {
+            platform::Platform run;
+            run.settings = std::make_shared<platform::JsonSettingsContainer>(
+                folder, &Tolvane::AppSettings::CheckStoredValue);
+            Tolvane::Program::KeepSettingsNoticePending(
+                run, platform::FileTileUpdater::DefaultDirectory());
         }
         // The dialog draws without a warning of its markup, however long the path.
         const fakes::LogCapture log;
@@ -1121,6 +1132,10 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
         }
         uidriver::Settle(1000);
         EXPECT_FALSE(IsShown(Item(QStringLiteral("messageDialogTitle"))));
+        // Nothing is left for the next start to tell.
+        EXPECT_TRUE(platform::PendingSettingsNotice(platform::FileTileUpdater::DefaultDirectory())
+                        .All()
+                        .empty());
         for (const fakes::LogCapture::Line& line : log.Lines()) {
             EXPECT_FALSE(line.text.contains(QLatin1String("MessageDialog.qml")))
                 << line.text.toStdString();
@@ -1129,8 +1144,11 @@ TEST_P(SettingsMovedAside, IsToldOnceInTheWindowWithWhereTheFileWent) {
     }
 }
 
-std::string NameOf(MovedAsideKind kind) {
-    switch (kind) {
+std::string NameOf(const MovedAsideCase& c) {
+    if (c.byBackgroundRun) {
+        return "SomeEntriesUnreadableInARunWithoutAWindow";
+    }
+    switch (c.kind) {
     case MovedAsideKind::WholeFile:
         return "WholeFileUnreadable";
     case MovedAsideKind::UnreadableEntry:
@@ -1141,13 +1159,13 @@ std::string NameOf(MovedAsideKind kind) {
     return "ValuesUnusable";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsMovedAside,
-                         testing::Values(MovedAsideCase{MovedAsideKind::WholeFile, "en-US"},
-                                         MovedAsideCase{MovedAsideKind::UnreadableEntry, "de"},
-                                         MovedAsideCase{MovedAsideKind::UnusableValues, "en-US"}),
-                         [](const testing::TestParamInfo<MovedAsideCase>& info) {
-                             return NameOf(info.param.kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsMovedAside,
+    testing::Values(MovedAsideCase{MovedAsideKind::WholeFile, "en-US"},
+                    MovedAsideCase{MovedAsideKind::UnreadableEntry, "de"},
+                    MovedAsideCase{MovedAsideKind::UnusableValues, "en-US"},
+                    MovedAsideCase{MovedAsideKind::UnreadableEntry, "en-US", true}),
+    [](const testing::TestParamInfo<MovedAsideCase>& info) { return NameOf(info.param); });
 
 } // namespace
 
