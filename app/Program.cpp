@@ -181,7 +181,11 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
     platform.mail = std::make_shared<platform::DesktopEmailManager>(
         platform.launcher,
-        [](const QString& program) { return QStandardPaths::findExecutable(program); });
+        [](const QString& program) { return QStandardPaths::findExecutable(program); },
+        [] {
+            return platform::QueryMailtoHandler(
+                QStandardPaths::findExecutable(QStringLiteral("xdg-mime")));
+        });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
     platform.theme->SetAccentColor(platform::PortalAccentColor());

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <qcoro/qcoroprocess.h>
 
 namespace platform {
 
@@ -22,10 +23,25 @@ QString Recipient(const EmailMessage& message) {
     return name + QStringLiteral(" <") + message.To + QLatin1Char('>');
 }
 
-LaunchCommand XdgEmailCommand(const EmailMessage& message) {
+QString XdgEmailRecipient(const EmailMessage& message, const QString& mailtoHandler) {
+    // xdg-email looks for these words in the path of the program the handler starts, which the
+    // handler's desktop file is named after ("thunderbird.desktop",
+    // "org.mozilla.Thunderbird.desktop").
+    const bool takesName =
+        mailtoHandler.contains(QLatin1String("thunderbird"), Qt::CaseInsensitive) ||
+        mailtoHandler.contains(QLatin1String("icedove"), Qt::CaseInsensitive);
+    // On its way there xdg-email puts the recipient between single quotes and reads backslashes
+    // as escapes.
+    const QString named = Recipient(message);
+    const bool carried = !named.contains(QLatin1Char('\'')) && !named.contains(QLatin1Char('\\'));
+    return takesName && carried ? named : message.To;
+}
+
+LaunchCommand XdgEmailCommand(const EmailMessage& message, const QString& mailtoHandler) {
     return LaunchCommand{QStringLiteral("xdg-email"),
                          {QStringLiteral("--utf8"), QStringLiteral("--subject"), message.Subject,
-                          QStringLiteral("--body"), message.Body, Recipient(message)}};
+                          QStringLiteral("--body"), message.Body,
+                          XdgEmailRecipient(message, mailtoHandler)}};
 }
 
 QUrl MailtoUrl(const EmailMessage& message) {
@@ -36,7 +52,8 @@ QUrl MailtoUrl(const EmailMessage& message) {
         // Nothing but unreserved characters is left as it is.
         return QString::fromLatin1(crlf.toUtf8().toPercentEncoding());
     };
-    const QString address = QString::fromLatin1(Recipient(message).toUtf8().toPercentEncoding("@"));
+    // A mailto: address takes no name beside the address.
+    const QString address = QString::fromLatin1(message.To.toUtf8().toPercentEncoding("@"));
     QString text = QStringLiteral("mailto:") + address;
     QStringList fields;
     if (!message.Subject.isEmpty()) {
@@ -51,14 +68,65 @@ QUrl MailtoUrl(const EmailMessage& message) {
     return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
 }
 
+namespace {
+constexpr const char* kNoHandler = "the desktop's mail program could not be asked";
+} // namespace
+
+QCoro::Task<QString> QueryMailtoHandler(QString xdgMime, std::chrono::milliseconds bound) {
+    if (xdgMime.isEmpty()) {
+        LogFailure(lcDesktop(), QtDebugMsg, kNoHandler, QStringLiteral("xdg-mime is missing"));
+        co_return QString();
+    }
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                            QStringLiteral("x-scheme-handler/mailto")});
+    // Whether it runs is known at once (a program that cannot be run fails here, not at the
+    // bound); only its answer is waited for.
+    if (!process.waitForStarted(static_cast<int>(bound.count()))) {
+        LogFailure(lcDesktop(), QtDebugMsg, kNoHandler, process.errorString());
+        co_return QString();
+    }
+    // The wrapper lives as long as the wait that uses it.
+    auto awaitable = qCoro(process);
+    QCoro::Task<bool> running = awaitable.waitForFinished(bound);
+    co_await std::move(running);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(100);
+        LogFailure(lcDesktop(), QtDebugMsg, kNoHandler, QStringLiteral("xdg-mime did not answer"));
+        co_return QString();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        LogFailure(lcDesktop(), QtDebugMsg, kNoHandler,
+                   QStringLiteral("xdg-mime failed (%1)").arg(process.exitCode()));
+        co_return QString();
+    }
+    LogRecovered(lcDesktop(), kNoHandler);
+    const QString answer = QString::fromUtf8(process.readAllStandardOutput());
+    co_return answer.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 DesktopEmailManager::DesktopEmailManager(std::shared_ptr<Launcher> launcher,
-                                         std::function<QString(const QString&)> findProgram)
-    : launcher_(std::move(launcher)), findProgram_(std::move(findProgram)) {}
+                                         std::function<QString(const QString&)> findProgram,
+                                         std::function<QCoro::Task<QString>()> mailtoHandler)
+    : launcher_(std::move(launcher)), findProgram_(std::move(findProgram)),
+      mailtoHandler_(std::move(mailtoHandler)) {}
 
 QCoro::Task<bool> DesktopEmailManager::ShowComposeNewEmailAsync(EmailMessage message) {
     const QString xdgEmail = findProgram_ ? findProgram_(QStringLiteral("xdg-email")) : QString();
     if (!xdgEmail.isEmpty()) {
-        const LaunchCommand command = XdgEmailCommand(message);
+        QString handler;
+        if (mailtoHandler_) {
+            try {
+                QCoro::Task<QString> query = mailtoHandler_();
+                handler = co_await std::move(query);
+            } catch (...) {
+                // Unknown: the bare address suits every mail program.
+                LogFailure(lcDesktop(), QtDebugMsg, kNoHandler, CurrentFailure());
+            }
+        }
+        const LaunchCommand command = XdgEmailCommand(message, handler);
         if (QProcess::startDetached(xdgEmail, command.arguments)) {
             co_return true;
         }

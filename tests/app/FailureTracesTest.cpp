@@ -128,7 +128,7 @@ void TileNotCleared() {
 
 void NoMailProgram() {
     platform::DesktopEmailManager mail(
-        nullptr, [](const QString&) { return QStringLiteral("/nonexistent/xdg-email"); });
+        nullptr, [](const QString&) { return QStringLiteral("/nonexistent/xdg-email"); }, {});
     Await(mail.ShowComposeNewEmailAsync({QStringLiteral("a@b.test"), {}, QStringLiteral("s"), {}}));
 }
 

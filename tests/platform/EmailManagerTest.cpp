@@ -1,10 +1,16 @@
 #include "platform/EmailManager.h"
 #include "fakes/RecordingLauncher.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUrlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <qcoro/qcorotask.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -43,23 +49,53 @@ TEST(RecipientTest, TheNameStandsBesideTheAddressAsOneName) {
 }
 
 TEST(XdgEmailCommandTest, EveryPartIsOneArgumentOfItsOwn) {
-    const platform::LaunchCommand command = platform::XdgEmailCommand(Hostile());
+    const platform::LaunchCommand command =
+        platform::XdgEmailCommand(Hostile(), QStringLiteral("thunderbird.desktop"));
     EXPECT_EQ(command.program, "xdg-email");
-    // The recipient with its name is one argument: xdg-email encodes it into its mailto: itself.
+    // The recipient with its name is one argument: xdg-email encodes it itself.
     EXPECT_EQ(command.arguments,
               QStringList({"--utf8", "--subject", kHostileSubject, "--body", kHostileBody,
                            "Tolvane support <support@example.org>"}));
+}
+
+// xdg-email hands its recipient to Thunderbird's (and Icedove's) own compose option, which takes
+// a name; every other mail program gets it in a mailto: address, which takes a bare address.
+TEST(XdgEmailRecipientTest, TheNameGoesOnlyToAProgramThatTakesIt) {
+    const struct {
+        const char* handler;
+        const char* name;
+        const char* recipient;
+    } cases[] = {
+        {"thunderbird.desktop", "Tolvane support", "Tolvane support <support@example.org>"},
+        {"org.mozilla.Thunderbird.desktop", "Tolvane support",
+         "Tolvane support <support@example.org>"},
+        {"icedove.desktop", "Tolvane support", "Tolvane support <support@example.org>"},
+        {"org.gnome.Evolution.desktop", "Tolvane support", "support@example.org"},
+        // No handler, or the question failed.
+        {"", "Tolvane support", "support@example.org"},
+        // A name with an address's characters stays one quoted name.
+        {"thunderbird.desktop", "Support, Tolvane", "\"Support, Tolvane\" <support@example.org>"},
+        // What xdg-email's quoting towards Thunderbird would break.
+        {"thunderbird.desktop", "Tolvane's support", "support@example.org"},
+        {"thunderbird.desktop", "Say \"hi\"", "support@example.org"},
+    };
+    for (const auto& c : cases) {
+        const EmailMessage message{QStringLiteral("support@example.org"), QString::fromUtf8(c.name),
+                                   "", ""};
+        EXPECT_EQ(platform::XdgEmailRecipient(message, QString::fromUtf8(c.handler)),
+                  QString::fromUtf8(c.recipient))
+            << c.handler << " / " << c.name;
+    }
 }
 
 TEST(MailtoUrlTest, SubjectAndBodyCannotAddFieldsHeadersOrRecipients) {
     const QUrl url = platform::MailtoUrl(Hostile());
     ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
     EXPECT_EQ(url.scheme(), "mailto");
-    EXPECT_EQ(url.path(), "Tolvane support <support@example.org>");
+    // A mailto: address holds the bare address, without the name.
+    EXPECT_EQ(url.path(), "support@example.org");
     const QByteArray encoded = url.toEncoded();
-    // The recipient's blank and angle brackets travel encoded; its "@" stays as it is.
-    EXPECT_TRUE(encoded.startsWith("mailto:Tolvane%20support%20%3Csupport@example.org%3E?"))
-        << encoded.toStdString();
+    EXPECT_TRUE(encoded.startsWith("mailto:support@example.org?")) << encoded.toStdString();
     // Exactly the two fields, joined by the one separator of the app's own.
     EXPECT_EQ(encoded.count('&'), 1);
     EXPECT_EQ(encoded.count('?'), 1);
@@ -80,6 +116,13 @@ TEST(MailtoUrlTest, SubjectAndBodyCannotAddFieldsHeadersOrRecipients) {
     EXPECT_EQ(url.toString(QUrl::FullyEncoded).toLatin1(), encoded);
 }
 
+TEST(MailtoUrlTest, TheAddressIsEncodedAsAnAddressNeeds) {
+    const QUrl url = platform::MailtoUrl(
+        EmailMessage{QStringLiteral("a+b%c?d@example.org"), QStringLiteral("Name"), "", ""});
+    EXPECT_EQ(url.toEncoded(), "mailto:a%2Bb%25c%3Fd@example.org");
+    EXPECT_EQ(url.path(), "a+b%c?d@example.org");
+}
+
 TEST(MailtoUrlTest, AnEmptySubjectOrBodyIsLeftOut) {
     EXPECT_EQ(platform::MailtoUrl(EmailMessage{"a@example.org", "", "", ""}).toString(),
               "mailto:a@example.org");
@@ -89,11 +132,94 @@ TEST(MailtoUrlTest, AnEmptySubjectOrBodyIsLeftOut) {
 
 TEST(DesktopEmailManagerTest, WithoutXdgEmailTheEncodedMailtoGoesToTheLauncher) {
     auto launcher = std::make_shared<fakes::RecordingLauncher>();
-    platform::DesktopEmailManager mail(launcher, [](const QString&) { return QString(); });
+    platform::DesktopEmailManager mail(
+        launcher, [](const QString&) { return QString(); },
+        []() -> QCoro::Task<QString> { co_return QStringLiteral("thunderbird.desktop"); });
     const bool shown = QCoro::waitFor(mail.ShowComposeNewEmailAsync(Hostile()));
     EXPECT_TRUE(shown);
     ASSERT_EQ(launcher->launched.size(), 1U);
     EXPECT_EQ(launcher->launched.front(), platform::MailtoUrl(Hostile()).toString());
+}
+
+// A program in a temporary folder that runs `script` (sh).
+QString WriteProgram(const QTemporaryDir& dir, const QString& name, const QByteArray& script) {
+    QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// The answer is read off xdg-mime as xdg-email asks it; whatever goes wrong gives "".
+TEST(QueryMailtoHandlerTest, AsksXdgMimeAndGivesNothingWhenItFails) {
+    const QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* script;
+        const char* handler;
+    } cases[] = {
+        {"answers",
+         R"([ "$#" = 3 ] && [ "$1 $2 $3" = "query default x-scheme-handler/mailto" ] || exit 2
+printf 'thunderbird.desktop\n')",
+         "thunderbird.desktop"},
+        {"fails", "echo thunderbird.desktop; exit 1", ""},
+        // Its answer comes too late.
+        {"hangs", "echo thunderbird.desktop; exec sleep 5", ""},
+    };
+    for (const auto& c : cases) {
+        const QString program =
+            WriteProgram(dir, QString::fromLatin1(c.name), QByteArray(c.script) + "\n");
+        const QString handler =
+            QCoro::waitFor(platform::QueryMailtoHandler(program, std::chrono::milliseconds(500)));
+        EXPECT_EQ(handler, QString::fromLatin1(c.handler)) << c.name;
+    }
+}
+
+// What xdg-email is handed, read off a stand-in that writes down its arguments: the name for
+// Thunderbird, the bare address when the question for the mail program fails.
+TEST(DesktopEmailManagerTest, XdgEmailGetsTheRecipientForTheDesktopsMailProgram) {
+    const QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("arguments"));
+    const QString xdgEmail = WriteProgram(
+        dir, QStringLiteral("xdg-email"),
+        QStringLiteral(
+            "for a; do printf '%s\\n' \"$a\"; done > \"%1.part\"; mv \"%1.part\" \"%1\"\n")
+            .arg(record)
+            .toUtf8());
+    const auto find = [xdgEmail](const QString& program) {
+        return program == QLatin1String("xdg-email") ? xdgEmail : QString();
+    };
+    const struct {
+        const char* what;
+        std::function<QCoro::Task<QString>()> handler;
+        const char* recipient;
+    } cases[] = {
+        {"Thunderbird",
+         []() -> QCoro::Task<QString> { co_return QStringLiteral("thunderbird.desktop"); },
+         "Tolvane support <support@example.org>"},
+        {"a failed question",
+         []() -> QCoro::Task<QString> {
+             throw std::runtime_error("no xdg-mime");
+             co_return QString();
+         },
+         "support@example.org"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(record);
+        platform::DesktopEmailManager mail(nullptr, find, c.handler);
+        EXPECT_TRUE(QCoro::waitFor(mail.ShowComposeNewEmailAsync(Hostile()))) << c.what;
+        QDeadlineTimer deadline(10000);
+        while (!QFile::exists(record) && !deadline.hasExpired()) {
+            QThread::msleep(20);
+        }
+        QFile file(record);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what << ": xdg-email never ran";
+        const QStringList arguments = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        ASSERT_GE(arguments.size(), 2) << c.what;
+        EXPECT_EQ(arguments.at(arguments.size() - 2), QString::fromUtf8(c.recipient)) << c.what;
+    }
 }
 
 } // namespace

@@ -91,9 +91,10 @@ TEST_F(HelpFixture, EveryLinkOpensItsHelpPage) {
 }
 
 // A tool tip as a person meets it: not there at once, there after the usual wait, drawn in the
-// window with the address. `rest` puts the pointer or the keyboard on the element.
+// window with the address. `rest` puts the pointer or the keyboard on the element; `box`, when
+// given, receives where the tip is drawn.
 void ExpectToolTipShown(QQuickView& view, QQuickItem* renderer, const QString& address,
-                        const std::function<void()>& rest) {
+                        const std::function<void()>& rest, QRectF* box = nullptr) {
     QObject* tip = uidriver::FindToolTip(renderer);
     ASSERT_NE(tip, nullptr) << renderer->objectName().toStdString() << " has no tool tip";
     EXPECT_EQ(tip->property("text").toString(), address);
@@ -112,16 +113,22 @@ void ExpectToolTipShown(QQuickView& view, QQuickItem* renderer, const QString& a
     EXPECT_TRUE(after.rect().contains(where)) << "the tool tip leaves the window";
     EXPECT_NE(before.copy(where), after.copy(where)) << "the tool tip is not drawn";
     EXPECT_GT(uidriver::Colours(after, where), 2) << "no text in the tool tip";
+    if (box != nullptr) {
+        *box = uidriver::SceneRect(tip->property("background").value<QQuickItem*>());
+    }
 }
 
 QPoint Centre(const QQuickItem* item) {
     return uidriver::SceneRect(item).center().toPoint();
 }
 
+class HelpPagesMenuTest : public testing::TestWithParam<QSize> {};
+
 // The help pages' menu items are told apart by their names; resting the pointer on one shows its
-// address as its tool tip.
-TEST(HelpWindow, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
-    windowtest::ShownApp app;
+// address as its tool tip, inside the window, over neither its entry nor the entry above, in a
+// window with room right of the menu, with room left of it only, and with no room beside it.
+TEST_P(HelpPagesMenuTest, NamesItsPagesAndTipsTheirAddressesBesideTheEntries) {
+    windowtest::ShownApp app({}, GetParam());
     QQuickView& view = app.View();
     ASSERT_TRUE(
         uidriver::WaitUntil([&] { return view.isExposed() && app.Page().launched; }, 30000));
@@ -167,6 +174,8 @@ TEST(HelpWindow, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
         [&] { return uidriver::IsShown(uidriver::FindItem(view, entries.back().first)); }));
     uidriver::Settle(300);
     QSet<QString> names;
+    const QRectF window(0, 0, view.width(), view.height());
+    const QQuickItem* above = nullptr;
     for (const auto& [name, address] : entries) {
         QQuickItem* entry = uidriver::FindItem(view, name);
         ASSERT_TRUE(uidriver::IsShown(entry)) << name.toStdString();
@@ -174,11 +183,28 @@ TEST(HelpWindow, TheHelpPagesMenuNamesItsPagesAndTipsTheirAddresses) {
         EXPECT_FALSE(text.isEmpty()) << name.toStdString();
         EXPECT_NE(text, address);
         names.insert(text);
-        ExpectToolTipShown(view, entry, address, [&] { QTest::mouseMove(&view, Centre(entry)); });
+        QRectF tip;
+        ExpectToolTipShown(
+            view, entry, address, [&] { QTest::mouseMove(&view, Centre(entry)); }, &tip);
+        EXPECT_TRUE(window.contains(tip))
+            << name.toStdString() << ": the tool tip leaves the window";
+        const auto covers = [&tip](const QQuickItem* item) {
+            return tip.intersects(uidriver::SceneRect(item).adjusted(0.5, 0.5, -0.5, -0.5));
+        };
+        EXPECT_FALSE(covers(entry)) << name.toStdString() << ": the tool tip covers its entry";
+        EXPECT_FALSE(above != nullptr && covers(above))
+            << name.toStdString() << ": the tool tip covers the entry above";
+        above = entry;
     }
     EXPECT_EQ(names.size(), entries.size());
     uidriver::Key(view, Qt::Key_Escape);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HelpPagesMenuTest,
+                         testing::Values(QSize(1280, 760), QSize(800, 760), QSize(360, 640)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return "width" + std::to_string(info.param.width());
+                         });
 
 // The about pane's help buttons tip their pages to the pointer resting on them and to the keyboard
 // that brings the focus there.

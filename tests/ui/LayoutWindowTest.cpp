@@ -2,7 +2,8 @@
 // real pointer and key events, measured on what it draws. The connect form keeps its controls
 // inside its block and apart; text on every coloured block reads against the pixels behind it;
 // the open rating pane stays below the tab strip; every command of the command bar stays in reach
-// in a narrow window; meter, names and curves stay in their card, column and axis.
+// in a narrow window; meter, names and curves stay in their card, column and axis; menus and
+// pop-ups are drawn in the page's theme.
 #include "WindowTestPlatform.h"
 #include "app/App.h"
 #include "platform/simulated/ScanScenario.h"
@@ -607,6 +608,119 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignalMeterTest,
                              return std::string(info.param.connected ? "connected"
                                                                      : "notConnected") +
                                     "_" + std::to_string(info.param.width);
+                         });
+
+// ---- Menus and pop-ups in the page's theme ----
+
+class PopupThemeTest : public testing::TestWithParam<const char*> {};
+
+// The box an open pop-up draws, found from an item it shows.
+QQuickItem* PopupBox(QQuickItem* inside) {
+    for (QQuickItem* item = inside; item != nullptr; item = item->parentItem()) {
+        if (item->parent() != nullptr && item->parent()->inherits("QQuickPopup")) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// Each pop-up as the pointer opens it: the Learn menu, its help pages, a menu entry's tool tip,
+// the dashboard's help and the graph's menu on the command bar. Each is dark in the dark theme
+// and light in the light one, and every text on it that one can use reads.
+TEST_P(PopupThemeTest, EveryPopUpTakesThePagesThemeAndItsTextReads) {
+    Look look;
+    look.theme = GetParam();
+    const bool dark = QLatin1String(look.theme) == QLatin1String("Dark");
+    LaidOutApp app(look, QSize(800, 760));
+    int shots = 0;
+    const auto expectThemed = [&](QQuickItem* box, const char* what) {
+        ASSERT_NE(box, nullptr) << what;
+        const QImage image = app.View().grabWindow();
+        image.save(QStringLiteral(TOLVANE_SCREENSHOT_DIR "/tolvane-popup-%1-%2.png")
+                       .arg(QString::fromLatin1(look.theme))
+                       .arg(++shots));
+        const double brightness = uidriver::Brightness(image, SceneRect(box).toAlignedRect());
+        if (dark) {
+            EXPECT_LT(brightness, 80.0) << what << " is drawn light in the dark theme";
+        } else {
+            EXPECT_GT(brightness, 170.0) << what << " is drawn dark in the light theme";
+        }
+        // A disabled entry need not read.
+        ExpectReadable(ReadTexts(box, image, [](const QQuickItem* t) { return t->isEnabled(); }),
+                       what);
+    };
+    const auto menuOf = [](QQuickItem* entry) {
+        QObject* menu = entry != nullptr ? entry->property("menu").value<QObject*>() : nullptr;
+        return menu != nullptr ? menu->property("background").value<QQuickItem*>()->parentItem()
+                               : nullptr;
+    };
+
+    QQuickItem* learn = app.Find("TextblockTextLearn");
+    ASSERT_TRUE(uidriver::IsShown(learn));
+    QTest::mouseMove(&app.View(), SceneRect(learn).center().toPoint());
+    Settle(200);
+    app.ClickAt(SceneRect(learn).center());
+    ASSERT_TRUE(
+        WaitUntil([&] { return uidriver::IsShown(app.Find("LearnTabMenuFlyoutItemFaq")); }));
+    Settle(300);
+    expectThemed(menuOf(app.Find("LearnTabMenuFlyoutItemFaq")), "the Learn menu");
+
+    QQuickItem* tutorials = app.Find("LearnTabMenuFlyoutItemTutorials");
+    QObject* tip = uidriver::FindToolTip(tutorials);
+    ASSERT_NE(tip, nullptr);
+    QTest::mouseMove(&app.View(), SceneRect(tutorials).center().toPoint());
+    ASSERT_TRUE(WaitUntil([&] { return tip->property("opened").toBool(); }, 3000));
+    Settle(100);
+    expectThemed(tip->property("background").value<QQuickItem*>()->parentItem(),
+                 "a menu entry's tool tip");
+
+    // The help pages: the entry that opens them is found by the sub-menu it opens.
+    QQuickItem* pages = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        const auto* sub = item->property("subMenu").value<QObject*>();
+        if (sub != nullptr &&
+            sub->objectName() == QLatin1String("LearnTabMenuFlyoutSubItemResources")) {
+            pages = item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            walk(child);
+        }
+    };
+    walk(app.View().contentItem());
+    ASSERT_TRUE(uidriver::IsShown(pages));
+    QTest::mouseMove(&app.View(), SceneRect(pages).center().toPoint());
+    app.ClickAt(SceneRect(pages).center());
+    const char* connect = "LearnTabMenuFlyoutSubItemResourcesConnect";
+    ASSERT_TRUE(WaitUntil([&] { return uidriver::IsShown(app.Find(connect)); }));
+    QTest::mouseMove(&app.View(), QPoint(2, app.View().height() / 2));
+    Settle(300);
+    expectThemed(menuOf(app.Find(connect)), "the help pages' menu");
+    app.Key(Qt::Key_Escape);
+    app.Key(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return !uidriver::IsShown(app.Find(connect)); }));
+
+    app.Key(Qt::Key_1);
+    app.ClickAt(
+        SceneRect(FindControl(app.Find("appBarButtonDashboardHelp"), "ToolButton")).center());
+    QQuickItem* help = app.Find("CommandBarHelpCanBeImprovedTextBlock");
+    ASSERT_TRUE(WaitUntil([&] { return uidriver::IsShown(help); }));
+    Settle(300);
+    expectThemed(PopupBox(help), "the dashboard's help");
+    app.Key(Qt::Key_Escape);
+
+    app.Key(Qt::Key_2);
+    app.ClickAt(SceneRect(FindControl(app.Find("appBarButtonNetworkId"), "ToolButton")).center());
+    ASSERT_TRUE(
+        WaitUntil([&] { return uidriver::IsShown(app.Find("appBarButtonNetworkIdSsid")); }));
+    QTest::mouseMove(&app.View(), QPoint(2, app.View().height() / 2));
+    Settle(300);
+    expectThemed(menuOf(app.Find("appBarButtonNetworkIdSsid")), "the graph's menu");
+    app.Key(Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PopupThemeTest, testing::Values("Light", "Dark"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
                          });
 
 // ---- Names in one column, curves cut at the axis ----

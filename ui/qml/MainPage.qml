@@ -15,6 +15,14 @@ Item {
     Universal.theme: darkTheme ? Universal.Dark : Universal.Light
     // The controls take the colour scheme's primary colour as their accent.
     Universal.accent: pageColors.SystemAccentColor
+    // Pop-ups (menus, tool tips, the dashboard's help) take their theme from the window they
+    // open in, not from the item they open from, and would stay light in the dark theme: the
+    // window takes the page's theme (chosen at start-up, fixed for the run).
+    readonly property var hostWindow: Window.window
+    onHostWindowChanged: {
+        if (hostWindow)
+            hostWindow.Universal.theme = page.Universal.theme;
+    }
 
     Rectangle {
         anchors.fill: parent

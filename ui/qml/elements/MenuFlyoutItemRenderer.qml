@@ -37,6 +37,7 @@ MenuItem {
     onTriggered: element.ReportClick()
     // The menu's keyboard moves the highlight, not the focus.
     ElementToolTip {
+        menu: root.menu
         text: root.element ? root.element.ToolTip : ""
         shown: root.visible && (root.hovered || root.highlighted)
     }

@@ -42,9 +42,11 @@ Menu {
                 opacity: entry.enabled ? 1 : 0.4
             }
         }
+        // Not while its sub-menu is open: that stands where the tip would.
         ElementToolTip {
+            menu: entry.menu
             text: entry.subElement ? entry.subElement.ToolTip : ""
-            shown: entry.visible && (entry.hovered || entry.highlighted)
+            shown: entry.visible && (entry.hovered || entry.highlighted) && !(entry.subMenu && entry.subMenu.opened)
         }
     }
 
