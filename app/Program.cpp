@@ -183,8 +183,8 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
         platform.launcher,
         [](const QString& program) { return QStandardPaths::findExecutable(program); },
         [] {
-            return platform::QueryMailtoHandler(
-                QStandardPaths::findExecutable(QStringLiteral("xdg-mime")));
+            return platform::MailProgramForXdgEmail(
+                [](const QString& program) { return QStandardPaths::findExecutable(program); });
         });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();

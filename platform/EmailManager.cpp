@@ -1,7 +1,12 @@
 #include "platform/EmailManager.h"
 #include "platform/Logging.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 #include <qcoro/qcoroprocess.h>
 
@@ -23,13 +28,10 @@ QString Recipient(const EmailMessage& message) {
     return name + QStringLiteral(" <") + message.To + QLatin1Char('>');
 }
 
-QString XdgEmailRecipient(const EmailMessage& message, const QString& mailtoHandler) {
-    // xdg-email looks for these words in the path of the program the handler starts, which the
-    // handler's desktop file is named after ("thunderbird.desktop",
-    // "org.mozilla.Thunderbird.desktop").
-    const bool takesName =
-        mailtoHandler.contains(QLatin1String("thunderbird"), Qt::CaseInsensitive) ||
-        mailtoHandler.contains(QLatin1String("icedove"), Qt::CaseInsensitive);
+QString XdgEmailRecipient(const EmailMessage& message, const QString& mailProgram) {
+    // The words xdg-email looks for in the program's path, as it looks for them.
+    const bool takesName = mailProgram.contains(QLatin1String("thunderbird")) ||
+                           mailProgram.contains(QLatin1String("icedove"));
     // On its way there xdg-email puts the recipient between single quotes and reads backslashes
     // as escapes.
     const QString named = Recipient(message);
@@ -37,11 +39,11 @@ QString XdgEmailRecipient(const EmailMessage& message, const QString& mailtoHand
     return takesName && carried ? named : message.To;
 }
 
-LaunchCommand XdgEmailCommand(const EmailMessage& message, const QString& mailtoHandler) {
+LaunchCommand XdgEmailCommand(const EmailMessage& message, const QString& mailProgram) {
     return LaunchCommand{QStringLiteral("xdg-email"),
                          {QStringLiteral("--utf8"), QStringLiteral("--subject"), message.Subject,
                           QStringLiteral("--body"), message.Body,
-                          XdgEmailRecipient(message, mailtoHandler)}};
+                          XdgEmailRecipient(message, mailProgram)}};
 }
 
 QUrl MailtoUrl(const EmailMessage& message) {
@@ -107,19 +109,103 @@ QCoro::Task<QString> QueryMailtoHandler(QString xdgMime, std::chrono::millisecon
     co_return answer.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+bool XdgEmailAsksTheMailtoHandler(const QProcessEnvironment& environment) {
+    if (!environment.value(QStringLiteral("MAILER")).isEmpty()) {
+        return false;
+    }
+    const QString current = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    if (current == QLatin1String("KDE") || current == QLatin1String("XFCE")) {
+        return false;
+    }
+    // Desktops xdg-email knows by this name; for any other it falls back on older variables.
+    static const QStringList known = {QStringLiteral("Cinnamon"),      QStringLiteral("X-Cinnamon"),
+                                      QStringLiteral("ENLIGHTENMENT"), QStringLiteral("DEEPIN"),
+                                      QStringLiteral("Deepin"),        QStringLiteral("deepin"),
+                                      QStringLiteral("LXDE"),          QStringLiteral("LXQt"),
+                                      QStringLiteral("MATE"),          QStringLiteral("X-Generic")};
+    if (current.startsWith(QLatin1String("GNOME")) || known.contains(current)) {
+        return true;
+    }
+    if (!environment.value(QStringLiteral("KDE_FULL_SESSION")).isEmpty()) {
+        return false;
+    }
+    static const QStringList xfceSessions = {QStringLiteral("xfce"), QStringLiteral("xfce4"),
+                                             QStringLiteral("Xfce Session")};
+    return !xfceSessions.contains(environment.value(QStringLiteral("DESKTOP_SESSION")));
+}
+
+QString DesktopFileProgram(const QString& desktopFile, const QStringList& dataDirs,
+                           const std::function<QString(const QString&)>& findProgram) {
+    const QString name = QFileInfo(desktopFile).fileName();
+    if (name.isEmpty()) {
+        return {};
+    }
+    for (const QString& dir : dataDirs) {
+        if (dir.isEmpty()) {
+            continue;
+        }
+        QStringList candidates;
+        const qsizetype dash = name.indexOf(QLatin1Char('-'));
+        if (dash > 0) {
+            candidates << dir + QStringLiteral("/applications/") + name.left(dash) +
+                              QLatin1Char('/') + name.mid(dash + 1);
+        }
+        candidates << dir + QStringLiteral("/applications/") + name;
+        const QDir applications(dir + QStringLiteral("/applications"));
+        for (const QString& sub : applications.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            candidates << applications.filePath(sub) + QLatin1Char('/') + name;
+        }
+        for (const QString& candidate : candidates) {
+            QFile file(candidate);
+            // A desktop file is small; anything much larger is not one.
+            if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
+                continue;
+            }
+            static const QRegularExpression exec(QStringLiteral("^Exec(\\[[^]=]*\\])?=(.*)$"));
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch match = exec.match(line);
+                if (!match.hasMatch()) {
+                    continue;
+                }
+                const QString command = match.captured(2).trimmed().section(
+                    QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+                const QString program =
+                    command.contains(QLatin1Char('/'))
+                        ? (QFileInfo(command).isExecutable() ? command : QString())
+                        : (findProgram ? findProgram(command) : QString());
+                return program.isEmpty() ? QString() : QFileInfo(program).canonicalFilePath();
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+QCoro::Task<QString> MailProgramForXdgEmail(std::function<QString(const QString&)> findProgram) {
+    if (!XdgEmailAsksTheMailtoHandler(QProcessEnvironment::systemEnvironment())) {
+        co_return QString();
+    }
+    const QString xdgMime = findProgram ? findProgram(QStringLiteral("xdg-mime")) : QString();
+    QCoro::Task<QString> query = QueryMailtoHandler(xdgMime);
+    const QString desktopFile = co_await std::move(query);
+    co_return DesktopFileProgram(
+        desktopFile, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
+        findProgram);
+}
+
 DesktopEmailManager::DesktopEmailManager(std::shared_ptr<Launcher> launcher,
                                          std::function<QString(const QString&)> findProgram,
-                                         std::function<QCoro::Task<QString>()> mailtoHandler)
+                                         std::function<QCoro::Task<QString>()> mailProgram)
     : launcher_(std::move(launcher)), findProgram_(std::move(findProgram)),
-      mailtoHandler_(std::move(mailtoHandler)) {}
+      mailProgram_(std::move(mailProgram)) {}
 
 QCoro::Task<bool> DesktopEmailManager::ShowComposeNewEmailAsync(EmailMessage message) {
     const QString xdgEmail = findProgram_ ? findProgram_(QStringLiteral("xdg-email")) : QString();
     if (!xdgEmail.isEmpty()) {
         QString handler;
-        if (mailtoHandler_) {
+        if (mailProgram_) {
             try {
-                QCoro::Task<QString> query = mailtoHandler_();
+                QCoro::Task<QString> query = mailProgram_();
                 handler = co_await std::move(query);
             } catch (...) {
                 // Unknown: the bare address suits every mail program.

@@ -2,7 +2,9 @@
 
 #include "platform/Launcher.h"
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -35,18 +37,19 @@ public:
 };
 
 // The recipient as xdg-email is to get it. xdg-email writes it into a mailto: address, which
-// carries a bare address only, and hands that to the desktop's opener; but when the desktop's
-// mail program (mailtoHandler: the desktop file of the default mailto: handler, "" when unknown)
-// is Thunderbird or Icedove, xdg-email passes the recipient to that program's compose option,
-// which takes a name beside the address. So: Recipient() for those, the bare address for every
-// other handler, for an unknown one, and for a name that xdg-email's way to them cannot carry
-// (a single quote, or a double quote or backslash, which Recipient escapes with a backslash).
-QString XdgEmailRecipient(const EmailMessage& message, const QString& mailtoHandler);
+// carries a bare address only, and hands that to the desktop's opener; but where it hands the
+// draft to Thunderbird's (or Icedove's) own compose option instead, which takes a name beside the
+// address, the name may go with it. mailProgram is the program xdg-email would find for the
+// desktop's default mail program (MailProgramForXdgEmail), "" when it would not ask one. So:
+// Recipient() for those, the bare address for every other program, for an unknown one, and for a
+// name that xdg-email's way to them cannot carry (a single quote, or a double quote or backslash,
+// which Recipient escapes with a backslash).
+QString XdgEmailRecipient(const EmailMessage& message, const QString& mailProgram);
 
 // xdg-email with the parts of the draft as separate arguments: no shell ever sees them, and
 // xdg-email encodes them itself. Subject and body always follow their option, so neither can pass
 // for an option of its own. The recipient is XdgEmailRecipient's.
-LaunchCommand XdgEmailCommand(const EmailMessage& message, const QString& mailtoHandler);
+LaunchCommand XdgEmailCommand(const EmailMessage& message, const QString& mailProgram);
 
 // A mailto: address to the bare address, with subject and body, all three percent-encoded, so
 // that a blank, "<", "&", "?", "#", "%" or a line break in them cannot end a field or add a
@@ -62,20 +65,35 @@ inline constexpr std::chrono::milliseconds kMailtoHandlerTimeout{2000};
 QCoro::Task<QString> QueryMailtoHandler(QString xdgMime,
                                         std::chrono::milliseconds bound = kMailtoHandlerTimeout);
 
+// Whether xdg-email, on the desktop this environment describes, asks the default mailto: handler's
+// program at all: it does not where $MAILER names mail programs, nor on KDE (which has its own
+// setting) and Xfce (whose opener takes the mailto: address).
+bool XdgEmailAsksTheMailtoHandler(const QProcessEnvironment& environment);
+
+// The program that the desktop file `desktopFile` starts, found as xdg-email finds it: the file
+// in the applications folders of dataDirs (in order; "vendor-app.desktop" also as vendor/app),
+// the first word of its first Exec line, looked up by findProgram when it is not a path, with
+// every link resolved. "" when any of it is missing.
+QString DesktopFileProgram(const QString& desktopFile, const QStringList& dataDirs,
+                           const std::function<QString(const QString&)>& findProgram);
+
+// The mail program xdg-email would hand the draft to itself on this desktop, "" when none.
+QCoro::Task<QString> MailProgramForXdgEmail(std::function<QString(const QString&)> findProgram);
+
 // xdg-email when it is installed (findProgram gives its path, "" when missing), with the
-// recipient for the mail program that mailtoHandler names (a failure counts as unknown), else
-// the mailto: address through the launcher.
+// recipient for the mail program that mailProgram finds (a failure counts as none), else the
+// mailto: address through the launcher.
 class DesktopEmailManager final : public EmailManager {
 public:
     DesktopEmailManager(std::shared_ptr<Launcher> launcher,
                         std::function<QString(const QString&)> findProgram,
-                        std::function<QCoro::Task<QString>()> mailtoHandler);
+                        std::function<QCoro::Task<QString>()> mailProgram);
     QCoro::Task<bool> ShowComposeNewEmailAsync(EmailMessage message) override;
 
 private:
     std::shared_ptr<Launcher> launcher_;
     std::function<QString(const QString&)> findProgram_;
-    std::function<QCoro::Task<QString>()> mailtoHandler_;
+    std::function<QCoro::Task<QString>()> mailProgram_;
 };
 
 } // namespace platform

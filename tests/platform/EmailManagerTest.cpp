@@ -2,7 +2,10 @@
 #include "fakes/RecordingLauncher.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrlQuery>
@@ -50,7 +53,7 @@ TEST(RecipientTest, TheNameStandsBesideTheAddressAsOneName) {
 
 TEST(XdgEmailCommandTest, EveryPartIsOneArgumentOfItsOwn) {
     const platform::LaunchCommand command =
-        platform::XdgEmailCommand(Hostile(), QStringLiteral("thunderbird.desktop"));
+        platform::XdgEmailCommand(Hostile(), QStringLiteral("/usr/lib/thunderbird/thunderbird"));
     EXPECT_EQ(command.program, "xdg-email");
     // The recipient with its name is one argument: xdg-email encodes it itself.
     EXPECT_EQ(command.arguments,
@@ -62,29 +65,116 @@ TEST(XdgEmailCommandTest, EveryPartIsOneArgumentOfItsOwn) {
 // a name; every other mail program gets it in a mailto: address, which takes a bare address.
 TEST(XdgEmailRecipientTest, TheNameGoesOnlyToAProgramThatTakesIt) {
     const struct {
-        const char* handler;
+        const char* program;
         const char* name;
         const char* recipient;
     } cases[] = {
-        {"thunderbird.desktop", "Tolvane support", "Tolvane support <support@example.org>"},
-        {"org.mozilla.Thunderbird.desktop", "Tolvane support",
+        {"/usr/lib/thunderbird/thunderbird", "Tolvane support",
          "Tolvane support <support@example.org>"},
-        {"icedove.desktop", "Tolvane support", "Tolvane support <support@example.org>"},
-        {"org.gnome.Evolution.desktop", "Tolvane support", "support@example.org"},
-        // No handler, or the question failed.
+        {"/usr/lib/icedove/icedove", "Tolvane support", "Tolvane support <support@example.org>"},
+        {"/usr/bin/evolution", "Tolvane support", "support@example.org"},
+        // Thunderbird from Flatpak: xdg-email finds flatpak, and gives it a mailto: address.
+        {"/usr/bin/flatpak", "Tolvane support", "support@example.org"},
+        // No program, or xdg-email would not ask one on this desktop.
         {"", "Tolvane support", "support@example.org"},
         // A name with an address's characters stays one quoted name.
-        {"thunderbird.desktop", "Support, Tolvane", "\"Support, Tolvane\" <support@example.org>"},
+        {"/usr/lib/thunderbird/thunderbird", "Support, Tolvane",
+         "\"Support, Tolvane\" <support@example.org>"},
         // What xdg-email's quoting towards Thunderbird would break.
-        {"thunderbird.desktop", "Tolvane's support", "support@example.org"},
-        {"thunderbird.desktop", "Say \"hi\"", "support@example.org"},
+        {"/usr/lib/thunderbird/thunderbird", "Tolvane's support", "support@example.org"},
+        {"/usr/lib/thunderbird/thunderbird", "Say \"hi\"", "support@example.org"},
     };
     for (const auto& c : cases) {
         const EmailMessage message{QStringLiteral("support@example.org"), QString::fromUtf8(c.name),
                                    "", ""};
-        EXPECT_EQ(platform::XdgEmailRecipient(message, QString::fromUtf8(c.handler)),
+        EXPECT_EQ(platform::XdgEmailRecipient(message, QString::fromUtf8(c.program)),
                   QString::fromUtf8(c.recipient))
-            << c.handler << " / " << c.name;
+            << c.program << " / " << c.name;
+    }
+}
+
+// xdg-email asks the default handler's program only where it does not go another way: $MAILER,
+// KDE's own setting, Xfce's opener.
+TEST(XdgEmailAsksTheMailtoHandlerTest, FollowsTheDesktop) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> variables;
+        bool asks;
+    } cases[] = {
+        {{{"XDG_CURRENT_DESKTOP", "GNOME"}}, true},
+        {{{"XDG_CURRENT_DESKTOP", "GNOME-Flashback:GNOME"}}, true},
+        {{{"XDG_CURRENT_DESKTOP", "X-Cinnamon"}}, true},
+        {{{"XDG_CURRENT_DESKTOP", "MATE"}}, true},
+        {{}, true},
+        {{{"XDG_CURRENT_DESKTOP", "KDE"}}, false},
+        {{{"XDG_CURRENT_DESKTOP", "XFCE"}}, false},
+        {{{"XDG_CURRENT_DESKTOP", "GNOME"}, {"MAILER", "mutt"}}, false},
+        {{{"XDG_CURRENT_DESKTOP", "ubuntu:KDE"}, {"KDE_FULL_SESSION", "true"}}, false},
+        {{{"DESKTOP_SESSION", "xfce"}}, false},
+        {{{"XDG_CURRENT_DESKTOP", "LXQt"}, {"KDE_FULL_SESSION", "true"}}, true},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        QString said;
+        for (const auto& [name, value] : c.variables) {
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            said += QStringLiteral("%1=%2 ").arg(QLatin1String(name), QLatin1String(value));
+        }
+        EXPECT_EQ(platform::XdgEmailAsksTheMailtoHandler(environment), c.asks)
+            << said.toStdString();
+    }
+}
+
+// The program a desktop file starts, found as xdg-email finds it.
+TEST(DesktopFileProgramTest, IsTheExecLinesProgramWithItsLinksResolved) {
+    const QTemporaryDir dir;
+    const QString root = dir.path();
+    const auto write = [&root](const QString& path, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(root + path).path());
+        QFile file(root + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    write(QStringLiteral("/lib/thunderbird/thunderbird"), "#!/bin/sh\n");
+    write(QStringLiteral("/bin/flatpak"), "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/lib/thunderbird/thunderbird"),
+                            root + QStringLiteral("/bin/thunderbird")));
+    write(QStringLiteral("/home/applications/thunderbird.desktop"),
+          "[Desktop Entry]\nName=Thunderbird\nExec=thunderbird %u\n"
+          "[Desktop Action ComposeMessage]\nExec=elsewhere -compose\n");
+    write(QStringLiteral("/share/applications/org.mozilla.Thunderbird.desktop"),
+          "[Desktop Entry]\nExec=" + (root + QStringLiteral("/bin/flatpak")).toUtf8() +
+              " run org.mozilla.Thunderbird @@u %u @@\n");
+    write(QStringLiteral("/share/applications/kde4/kmail.desktop"),
+          "[Desktop Entry]\nExec[en]=" +
+              (root + QStringLiteral("/lib/thunderbird/thunderbird")).toUtf8() + "\n");
+    write(QStringLiteral("/share/applications/gone.desktop"), "[Desktop Entry]\nExec=gone %u\n");
+    const QStringList dataDirs = {root + QStringLiteral("/home"), root + QStringLiteral("/share")};
+    const auto find = [&root](const QString& program) {
+        const QString path = root + QStringLiteral("/bin/") + program;
+        return QFileInfo(path).isExecutable() ? path : QString();
+    };
+    const QString thunderbird =
+        QFileInfo(root + QStringLiteral("/lib/thunderbird/thunderbird")).canonicalFilePath();
+    const struct {
+        const char* desktopFile;
+        QString program;
+    } cases[] = {
+        {"thunderbird.desktop", thunderbird},
+        {"org.mozilla.Thunderbird.desktop",
+         QFileInfo(root + QStringLiteral("/bin/flatpak")).canonicalFilePath()},
+        // "vendor-app.desktop" is also looked for as vendor/app.
+        {"kde4-kmail.desktop", thunderbird},
+        {"gone.desktop", QString()},
+        {"missing.desktop", QString()},
+        {"", QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::DesktopFileProgram(QString::fromLatin1(c.desktopFile), dataDirs, find)
+                      .toStdString(),
+                  c.program.toStdString())
+            << c.desktopFile;
     }
 }
 
@@ -197,7 +287,9 @@ TEST(DesktopEmailManagerTest, XdgEmailGetsTheRecipientForTheDesktopsMailProgram)
         const char* recipient;
     } cases[] = {
         {"Thunderbird",
-         []() -> QCoro::Task<QString> { co_return QStringLiteral("thunderbird.desktop"); },
+         []() -> QCoro::Task<QString> {
+             co_return QStringLiteral("/usr/lib/thunderbird/thunderbird");
+         },
          "Tolvane support <support@example.org>"},
         {"a failed question",
          []() -> QCoro::Task<QString> {
