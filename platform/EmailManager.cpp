@@ -158,7 +158,7 @@ QString DesktopFileProgram(const QString& desktopFile, const QStringList& dataDi
         for (const QString& candidate : candidates) {
             QFile file(candidate);
             // A desktop file is small; anything much larger is not one.
-            if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
+            if (!file.open(QIODevice::ReadOnly) || file.size() > qint64{1024} * 1024) {
                 continue;
             }
             static const QRegularExpression exec(QStringLiteral("^Exec(\\[[^]=]*\\])?=(.*)$"));
