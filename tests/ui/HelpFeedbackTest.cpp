@@ -125,8 +125,9 @@ QPoint Centre(const QQuickItem* item) {
 class HelpPagesMenuTest : public testing::TestWithParam<QSize> {};
 
 // The help pages' menu items are told apart by their names; resting the pointer on one shows its
-// address as its tool tip, inside the window, over neither its entry nor the entry above, in a
-// window with room right of the menu, with room left of it only, and with no room beside it.
+// address as its tool tip, inside the window, over neither its entry, the entry above nor the
+// entry that opened the menu, in a window with room right of the menus, with room left of them
+// only, and with no room beside them.
 TEST_P(HelpPagesMenuTest, NamesItsPagesAndTipsTheirAddressesBesideTheEntries) {
     windowtest::ShownApp app({}, GetParam());
     QQuickView& view = app.View();
@@ -194,6 +195,8 @@ TEST_P(HelpPagesMenuTest, NamesItsPagesAndTipsTheirAddressesBesideTheEntries) {
         EXPECT_FALSE(covers(entry)) << name.toStdString() << ": the tool tip covers its entry";
         EXPECT_FALSE(above != nullptr && covers(above))
             << name.toStdString() << ": the tool tip covers the entry above";
+        EXPECT_FALSE(covers(pages))
+            << name.toStdString() << ": the tool tip covers the entry that opened its menu";
         above = entry;
     }
     EXPECT_EQ(names.size(), entries.size());

@@ -8,8 +8,10 @@ import QtQuick.Controls.Universal
 //
 // A menu entry's tip (`menu`: the menu the entry lies in) stands beside the menu instead, as
 // above its entry it would cover the entry above: right of the menu where the window has room,
-// else left of it, else below the entry. Its place is reckoned inside the window's margins, so
-// the pop-up never has to be pushed back into the window, which would move it over the entry.
+// else left of it, else below the entry. Beside means beside every open menu at the entry's
+// height too, so that a sub-menu's tip does not cover the menu it was opened from. Its place is
+// reckoned inside the window's margins, so the pop-up never has to be pushed back into the
+// window, which would move it over the entry.
 ToolTip {
     id: tip
     property bool shown: false
@@ -22,8 +24,11 @@ ToolTip {
     readonly property real gap: 4
     readonly property real windowWidth: parent ? parent.Window.width : 0
     readonly property real windowHeight: parent ? parent.Window.height : 0
-    readonly property real roomRight: windowWidth - margins - (menuRect.x + menuRect.width + gap)
-    readonly property real roomLeft: menuRect.x - gap - margins
+    // The open menus beside each other at the entry's height, the entry's own among them.
+    property real menusLeft
+    property real menusRight
+    readonly property real roomRight: windowWidth - margins - (menusRight + gap)
+    readonly property real roomLeft: menusLeft - gap - margins
     // A side takes the tip when it fits there, wrapped if need be but not into a narrow column.
     readonly property real besideWidth: Math.min(implicitWidth, 240)
     // 0 over the item (no menu entry), 1 right of the menu, 2 left of it, 3 below the entry.
@@ -51,13 +56,37 @@ ToolTip {
         entryRect = parent.mapToItem(null, 0, 0, parent.width, parent.height);
         const box = menu.background;
         menuRect = box.mapToItem(null, 0, 0, box.width, box.height);
+        let left = menuRect.x;
+        let right = menuRect.x + menuRect.width;
+        const half = Math.max(entryRect.height, implicitHeight) / 2;
+        const top = entryRect.y + entryRect.height / 2 - half;
+        const bottom = top + 2 * half;
+        const overlay = parent.Overlay.overlay;
+        const own = background ? background.parent : null;
+        for (let grown = !!overlay; grown;) {
+            grown = false;
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const other = overlay.children[i];
+                if (!other.visible || other === own)
+                    continue;
+                const r = other.mapToItem(null, 0, 0, other.width, other.height);
+                const touches = r.x <= right + 1 && r.x + r.width >= left - 1 && r.y < bottom && r.y + r.height > top;
+                if (touches && (r.x < left || r.x + r.width > right)) {
+                    left = Math.min(left, r.x);
+                    right = Math.max(right, r.x + r.width);
+                    grown = true;
+                }
+            }
+        }
+        menusLeft = left;
+        menusRight = right;
     }
 
     // In the entry's coordinates, from the window's.
     Binding on x {
         when: tip.side !== 0
         value: {
-            const left = tip.side === 1 ? tip.menuRect.x + tip.menuRect.width + tip.gap : tip.side === 2 ? tip.menuRect.x - tip.gap - tip.width : tip.within(tip.entryRect.x, tip.margins, tip.windowWidth - tip.margins - tip.width);
+            const left = tip.side === 1 ? tip.menusRight + tip.gap : tip.side === 2 ? tip.menusLeft - tip.gap - tip.width : tip.within(tip.entryRect.x, tip.margins, tip.windowWidth - tip.margins - tip.width);
             return left - tip.entryRect.x;
         }
     }
