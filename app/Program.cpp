@@ -179,13 +179,12 @@ platform::Platform Program::MakePlatform(bool withInputDevices) {
     platform.http = std::make_shared<platform::QtHttp>();
     platform.launcher =
         std::make_shared<platform::DesktopLauncher>(QUrl(AppData::websiteErrorMessages));
+    const auto findProgram = [](const QString& program) {
+        return QStandardPaths::findExecutable(program);
+    };
     platform.mail = std::make_shared<platform::DesktopEmailManager>(
-        platform.launcher,
-        [](const QString& program) { return QStandardPaths::findExecutable(program); },
-        [] {
-            return platform::MailProgramForXdgEmail(
-                [](const QString& program) { return QStandardPaths::findExecutable(program); });
-        });
+        platform.launcher, findProgram,
+        [findProgram] { return platform::MailProgramForXdgEmail(findProgram); });
     platform.suspension = std::make_shared<platform::AppSuspension>(*platform.scheduler);
     platform.theme = std::make_shared<platform::AppTheme>();
     platform.theme->SetAccentColor(platform::PortalAccentColor());
@@ -230,8 +229,11 @@ void Program::TellSettingsMovedAside(const platform::Platform& platform,
     const auto settings =
         std::dynamic_pointer_cast<platform::JsonSettingsContainer>(platform.settings);
     std::vector<platform::JsonSettingsContainer::MovedAside> moved;
-    if (settings && !settings->LastMovedAside().path.isEmpty()) {
-        moved.push_back(settings->LastMovedAside());
+    if (settings) {
+        if (platform::JsonSettingsContainer::MovedAside own = settings->LastMovedAside();
+            !own.path.isEmpty()) {
+            moved.push_back(std::move(own));
+        }
     }
     const platform::PendingSettingsNotice pending(stateFolder);
     const std::vector<platform::JsonSettingsContainer::MovedAside> earlier = pending.All();

@@ -167,8 +167,8 @@ QString DesktopFileProgram(const QString& desktopFile, const QStringList& dataDi
                 if (!match.hasMatch()) {
                     continue;
                 }
-                const QString command = match.captured(2).trimmed().section(
-                    QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+                static const QRegularExpression blanks(QStringLiteral("\\s+"));
+                const QString command = match.captured(2).trimmed().section(blanks, 0, 0);
                 const QString program =
                     command.contains(QLatin1Char('/'))
                         ? (QFileInfo(command).isExecutable() ? command : QString())

@@ -32,14 +32,22 @@ void RemoveFile(const QString& path) {
 
 } // namespace
 
+bool MakeOwnerOnlyFolder(const QString& folder) {
+    if (QDir(folder).exists()) {
+        return true;
+    }
+    if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    QFile::setPermissions(folder, kOwnerOnlyDirectory);
+    return true;
+}
+
 void WriteOwnerOnlyFile(const QString& path, const QByteArray& contents) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder)) {
-            throw PlatformError(
-                QStringLiteral("The folder \"%1\" could not be made.").arg(folder).toStdString());
-        }
-        QFile::setPermissions(folder, kOwnerOnlyDirectory);
+    if (!MakeOwnerOnlyFolder(folder)) {
+        throw PlatformError(
+            QStringLiteral("The folder \"%1\" could not be made.").arg(folder).toStdString());
     }
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&

@@ -4,7 +4,6 @@
 #include "platform/LiveTile.h"
 #include "platform/Logging.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -82,14 +81,11 @@ void PendingSettingsNotice::Add(const JsonSettingsContainer::MovedAside& moved) 
     if (moved.path.isEmpty()) {
         return;
     }
-    if (!QDir(directory_).exists()) {
-        if (!QDir().mkpath(directory_)) {
-            LogFailure(lcSettings(), QtWarningMsg, kNotKept,
-                       QStringLiteral("The folder \"%1\" could not be made.").arg(directory_));
-            return;
-        }
-        QFile::setPermissions(directory_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    // The lock file lies in the folder too.
+    if (!MakeOwnerOnlyFolder(directory_)) {
+        LogFailure(lcSettings(), QtWarningMsg, kNotKept,
+                   QStringLiteral("The folder \"%1\" could not be made.").arg(directory_));
+        return;
     }
     const FileLock turn(filePath_ + QStringLiteral(".lock"), kLockWait);
     std::vector<JsonSettingsContainer::MovedAside> kept = Read();

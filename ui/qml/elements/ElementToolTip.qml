@@ -18,9 +18,8 @@ ToolTip {
     property var menu: null
     readonly property real room: parent ? parent.Window.width - 2 * margins : implicitWidth
 
-    // Where the entry and its menu lie in the window, taken as the tip opens.
+    // Where the entry lies in the window, taken as the tip opens.
     property rect entryRect
-    property rect menuRect
     readonly property real gap: 4
     readonly property real windowWidth: parent ? parent.Window.width : 0
     readonly property real windowHeight: parent ? parent.Window.height : 0
@@ -55,7 +54,7 @@ ToolTip {
             return;
         entryRect = parent.mapToItem(null, 0, 0, parent.width, parent.height);
         const box = menu.background;
-        menuRect = box.mapToItem(null, 0, 0, box.width, box.height);
+        const menuRect = box.mapToItem(null, 0, 0, box.width, box.height);
         let left = menuRect.x;
         let right = menuRect.x + menuRect.width;
         const half = Math.max(entryRect.height, implicitHeight) / 2;
