@@ -29,6 +29,7 @@
 #include "shell/AppSettings.h"
 #include "shell/DialogGuard.h"
 
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -339,6 +340,9 @@ int Program::Main(int argc, char** argv, const UiHost& ui) {
     case platform::SingleInstance::Start::First:
         break;
     }
+    // After the app and its buzzer are gone, and before the application is.
+    const auto settleSounds =
+        qScopeGuard([] { platform::SettleSoundLoads(platform::kSoundLoadTimeout); });
     std::unique_ptr<LaunchedApp> launched;
     try {
         launched = Launch(ui);

@@ -34,6 +34,13 @@ public:
 QCoro::Task<std::shared_ptr<SoundClip>> LoadSoundEffect(QUrl source,
                                                         std::chrono::milliseconds bound);
 
+// Runs the event loop until no clip is still loading, for at most the bound. A process calls it
+// before it ends: Qt's sample cache, torn down at exit, waits for its loader thread while holding
+// a lock that thread takes to finish a clip, so an exit during a load can hang for good.
+void SettleSoundLoads(std::chrono::milliseconds bound);
+// Whether a clip handed to Qt is still loading, also one whose caller stopped waiting for it.
+bool SoundLoadsUnderWay();
+
 // Qt Multimedia's sound effects on the default audio output.
 class QtSoundOutput final : public SoundOutput {
 public:

@@ -1,3 +1,5 @@
+#include "platform/Sound.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,5 +7,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Coroutines, timers and network replies need a Qt application and its event loop.
     QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    platform::SettleSoundLoads(platform::kSoundLoadTimeout);
+    return result;
 }

@@ -1,3 +1,4 @@
+#include "platform/Sound.h"
 #include "ui/MainPageView.h"
 
 #include <QApplication>
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the app prepares itself: style, renderer types, software drawing without a display.
     Tolvane::MainPageView::PrepareApplication();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    platform::SettleSoundLoads(platform::kSoundLoadTimeout);
+    return result;
 }
