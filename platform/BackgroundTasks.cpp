@@ -1,7 +1,7 @@
 #include "platform/BackgroundTasks.h"
 
-#include "platform/LiveTile.h"
 #include "platform/Logging.h"
+#include "platform/OwnerOnlyFiles.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "platform/FileLock.h"
 #include "platform/Logging.h"
+#include "platform/OwnerOnlyFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,10 +41,6 @@ const QString kNaN = QStringLiteral("NaN");
 const QString kInfinity = QStringLiteral("Infinity");
 const QString kMinusInfinity = QStringLiteral("-Infinity");
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerOnlyDirectory =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
 // Another writer holds the lock only for one read and one write; past this it is taken as stuck,
 // and writing without the lock beats losing the user's change.
 constexpr std::chrono::milliseconds kLockWait{2000};
@@ -59,7 +55,7 @@ public:
             return;
         }
         owner_.inWriterTurn_ = true;
-        if (owner_.MakeDirectory()) {
+        if (MakeOwnerOnlyFolder(owner_.directory_)) {
             lock_.emplace(owner_.filePath_ + QStringLiteral(".lock"), kLockWait);
         }
     }
@@ -418,17 +414,6 @@ QStringList JsonSettingsContainer::ApplyCheck(std::map<QString, SettingValue>& v
     return replaced;
 }
 
-bool JsonSettingsContainer::MakeDirectory() const {
-    if (QDir(directory_).exists()) {
-        return true;
-    }
-    if (!QDir().mkpath(directory_)) {
-        return false;
-    }
-    QFile::setPermissions(directory_, kOwnerOnlyDirectory);
-    return true;
-}
-
 QString JsonSettingsContainer::MoveAside(bool keepOriginal) const {
     const QString base =
         filePath_ + QStringLiteral(".corrupt-") +
@@ -454,7 +439,7 @@ void JsonSettingsContainer::Save() const {
         LogFailure(lcSettings(), QtWarningMsg, kNotSaved, saveProblem_);
         return;
     }
-    if (!MakeDirectory()) {
+    if (!MakeOwnerOnlyFolder(directory_)) {
         saveProblem_ =
             QStringLiteral("The settings folder \"%1\" could not be made.").arg(directory_);
         LogFailure(lcSettings(), QtWarningMsg, kNotSaved, saveProblem_);

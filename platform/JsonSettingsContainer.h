@@ -94,7 +94,6 @@ private:
     QStringList ApplyCheck(std::map<QString, SettingValue>& values) const;
     QString MoveAside(bool keepOriginal) const;
     void Save() const;
-    bool MakeDirectory() const;
 
     QString directory_;
     QString filePath_;

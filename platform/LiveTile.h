@@ -62,10 +62,4 @@ private:
     QString directory_;
 };
 
-// Makes the folder, owner-only, when it is not there yet; false when it cannot be made.
-bool MakeOwnerOnlyFolder(const QString& folder);
-// Writes a whole file atomically with owner-only permissions, making its folder (owner-only)
-// when needed. Throws PlatformError with a message naming the file on failure.
-void WriteOwnerOnlyFile(const QString& path, const QByteArray& contents);
-
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/PendingSettingsNotice.h"
 
 #include "platform/FileLock.h"
-#include "platform/LiveTile.h"
 #include "platform/Logging.h"
+#include "platform/OwnerOnlyFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
